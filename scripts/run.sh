@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it in the build folder,
+# where the build puts the pictures and the help file it reads by bare name.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ ! -f app/CMakeLists.txt ]; then
+  echo "The windows are not built yet: only the task engine and its tests exist."
+  exit 0
+fi
+cmake --build build -j "$(nproc)" --target linal
+cd build/app
+exec ./linal
