@@ -1,0 +1,173 @@
+#include "Rng.h"
+#include "VektStream.h"
+#include "Vekt_al_test.h"
+#include <gtest/gtest.h>
+#include <limits>
+
+// Each case runs the task's checker right after the generators of the earlier tasks,
+// as a window does when it checks one tab.
+
+TEST(VektChecker, SeedZeroTask1)
+{
+    struct Case {
+        std::int32_t dot, lenA, lenB;
+        float cos;
+        std::int32_t dotV, lenAV, lenBV;
+        float cosV;
+    } cases[] = {
+        {-42, 11, 13, -0.29f, 0, 0, 0, 0.0f},
+        {-42, 11, 13, -0.3f, 0, 0, 0, 0.0f},
+        {-42, 11, 13, -0.28f, 0, 0, 0, 1.0f},
+        {42, 13, 11, 0.29f, 1, 1, 1, 1.0f},
+    };
+    for (Case c : cases) {
+        StartVektTask(0, 1);
+        VektChecker::CheckVektTask1(&c.dot, &c.lenA, &c.lenB, &c.cos);
+        EXPECT_EQ(c.dot, c.dotV);
+        EXPECT_EQ(c.lenA, c.lenAV);
+        EXPECT_EQ(c.lenB, c.lenBV);
+        EXPECT_EQ(c.cos, c.cosV) << "entry judged against -42/143";
+    }
+}
+
+TEST(VektChecker, SeedZeroTask2AcceptsTheConventionAndTheExactProjection)
+{
+    // b has length sqrt(485): 43/22 = 1.95454... by the convention, 43/sqrt(485) = 1.95254... exactly.
+    struct Case {
+        std::int32_t lenB;
+        float proj;
+        std::int32_t lenBV;
+        float projV;
+    } cases[] = {
+        {22, 1.9545f, 0, 0.0f}, // the convention's value
+        {22, 1.95f, 0, 0.0f},
+        {22, 1.9525f, 0, 0.0f}, // the exact value
+        {22, 1.944f, 0, 0.0f},  // within 0.01 of the exact value only
+        {22, 1.963f, 0, 0.0f},  // within 0.01 of the convention's value only
+        {22, 1.94f, 0, 1.0f},
+        {22, 1.966f, 0, 1.0f},
+        {23, 1.9545f, 1, 0.0f},
+    };
+    for (Case c : cases) {
+        std::int32_t dot = 43;
+        StartVektTask(0, 2);
+        VektChecker::CheckVektTask2(&dot, &c.lenB, &c.proj);
+        EXPECT_EQ(dot, 0);
+        EXPECT_EQ(c.lenB, c.lenBV);
+        EXPECT_EQ(c.proj, c.projV) << "lenB " << c.lenB;
+    }
+}
+
+TEST(VektChecker, SeedZeroTask3JudgesEveryComponentOnItsOwn)
+{
+    struct Case {
+        std::int32_t lenC;
+        Vec3f unit;
+        std::int32_t lenCV;
+        Vec3f unitV;
+    } cases[] = {
+        {1099, {0.29f, 0.86f, -0.43f}, 0, {0.0f, 0.0f, 0.0f}},
+        {1098, {0.27f, 0.86f, -0.43f}, 1, {1.0f, 0.0f, 0.0f}},
+    };
+    for (Case c : cases) {
+        Mat3 rows{{{-6, -77, -158}, {-3, 40, 78}, {314, 942, -471}}};
+        StartVektTask(0, 3);
+        VektChecker::CheckVektTask3(&rows, &c.lenC, &c.unit);
+        EXPECT_EQ(rows, Mat3{});
+        EXPECT_EQ(c.lenC, c.lenCV);
+        EXPECT_EQ(c.unit, c.unitV);
+    }
+    Mat3 rows{{{-6, -77, -158}, {314, 942, -471}, {-3, 40, 78}}};
+    std::int32_t lenC = 1099;
+    Vec3f unit{};
+    StartVektTask(0, 3);
+    VektChecker::CheckVektTask3(&rows, &lenC, &unit);
+    EXPECT_EQ(rows, (Mat3{{{0, 0, 0}, {1, 1, 1}, {1, 1, 1}}})) << "rows b and c exchanged";
+}
+
+TEST(VektChecker, SeedZeroTask4AndTheToleranceEdges)
+{
+    // BA = (6, 11, 4), BC = (6, 9, 2), |BC x BA| = 22, |BC| = 11, h = 2.
+    struct Case {
+        float h;
+        float verdict;
+    } cases[] = {{2.0f, 0.0f}, {1.995f, 0.0f}, {2.005f, 0.0f}, {1.98f, 1.0f}, {2.02f, 1.0f}, {-2.0f, 1.0f}};
+    for (Case c : cases) {
+        std::int32_t crossLen = 22, lenBC = 11;
+        Vec3 BA{6, 11, 4}, BC{6, 9, 2};
+        StartVektTask(0, 4);
+        VektChecker::CheckVektTask4(&crossLen, &lenBC, &c.h, &BA, &BC);
+        EXPECT_EQ(c.h, c.verdict);
+        EXPECT_EQ(crossLen, 0);
+        EXPECT_EQ(lenBC, 0);
+        EXPECT_EQ(BA, Vec3{});
+        EXPECT_EQ(BC, Vec3{});
+    }
+    std::int32_t crossLen = 22, lenBC = 11;
+    float h = 2.0f;
+    Vec3 BA{6, 9, 2}, BC{6, 11, 4};
+    StartVektTask(0, 4);
+    VektChecker::CheckVektTask4(&crossLen, &lenBC, &h, &BA, &BC);
+    EXPECT_EQ(BA, (Vec3{0, 1, 1})) << "BA and BC exchanged";
+    EXPECT_EQ(BC, (Vec3{0, 1, 1}));
+}
+
+TEST(VektChecker, Task4AcceptsTheExactHeightOfAPairRowWithoutIntegerQuotient)
+{
+    // Seed 3: A = (8, 0, 0), B = (0, 3, 2), C = (0, 6, -2); BC = (0, 3, -4) and
+    // BC x BA = (-18, -32, -24) of length sqrt(1924) = 43.86...: h is 43/5 = 8.6 by the
+    // convention and 8.7727... exactly.
+    struct Case {
+        float h;
+        float verdict;
+    } cases[] = {{8.6f, 0.0f}, {8.77f, 0.0f}, {8.7727f, 0.0f}, {8.7f, 1.0f}, {8.0f, 1.0f}, {8.79f, 1.0f}};
+    for (Case c : cases) {
+        std::int32_t crossLen = 43, lenBC = 5;
+        Vec3 BA{8, -3, -2}, BC{0, 3, -4};
+        StartVektTask(3, 4);
+        VektChecker::CheckVektTask4(&crossLen, &lenBC, &c.h, &BA, &BC);
+        EXPECT_EQ(c.h, c.verdict) << "h entry";
+        EXPECT_EQ(crossLen, 0) << "the integer field keeps the convention";
+        EXPECT_EQ(lenBC, 0);
+        EXPECT_EQ(BA, Vec3{});
+        EXPECT_EQ(BC, Vec3{});
+    }
+}
+
+TEST(VektChecker, SeedZeroTask5JudgesAbsoluteValuesFromVertexB)
+{
+    struct Case {
+        std::int32_t mixed;
+        float h;
+        std::int32_t mixedV;
+        float hV;
+    } cases[] = {{24, 1.33f, 0, 0.0f}, {-24, -1.33f, 1, 1.0f}};
+    for (Case c : cases) {
+        Mat3 edges{{{-33, 72, 67}, {-30, 72, 66}, {-34, 82, 75}}};
+        std::int32_t crossLen = 18;
+        StartVektTask(0, 5);
+        VektChecker::CheckVektTask5(&edges, &c.mixed, &crossLen, &c.h);
+        EXPECT_EQ(edges, Mat3{});
+        EXPECT_EQ(c.mixed, c.mixedV);
+        EXPECT_EQ(crossLen, 0);
+        EXPECT_EQ(c.h, c.hV);
+    }
+}
+
+TEST(VektChecker, CollinearBaseFinishesWithTheHeightWrong)
+{
+    // Seed 27: B = (147, 243, 193), C = (3, 3, 1), D = (12, 18, 13) lie on one line.
+    const VektStream s = GenerateVektStream(27);
+    const float heights[] = {0.0f, 1.33f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    for (float h : heights) {
+        Mat3 edges{{{-146, -242, -193}, {-144, -240, -192}, {-135, -225, -180}}};
+        std::int32_t mixed = 0, crossLen = 0;
+        rnd::setState(s.stateBefore[5]);
+        VektChecker::CheckVektTask5(&edges, &mixed, &crossLen, &h);
+        EXPECT_EQ(edges, Mat3{});
+        EXPECT_EQ(mixed, 0);
+        EXPECT_EQ(crossLen, 0);
+        EXPECT_EQ(h, 1.0f) << "no height exists";
+        EXPECT_EQ(rnd::state(), s.stateAfter[5]);
+    }
+}
