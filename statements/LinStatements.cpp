@@ -210,8 +210,11 @@ std::vector<std::string> LinTask3Rows(const Mat3& A, const Mat3& B, const Mat3& 
                 line += SignedColumn(v);
         }
         line += RowLabel(r, 1, labels.cMiddle, labels.cOther);
-        for (std::int32_t v : C[r])
-            line += FourColumn(v) + "  ";
+        for (std::size_t c = 0; c < 3; ++c) {
+            const std::int32_t v = C[r][c];
+            const bool widen = labels.widenSmallCAfterFirstColumn && c > 0 && v >= 0 && v <= 9;
+            line += (widen ? " " : "") + FourColumn(v) + "  ";
+        }
         lines.push_back(std::move(line));
     }
     return lines;

@@ -31,6 +31,8 @@ struct LinTask3Labels {
     std::string aMiddle, aOther;
     std::string bMiddle = "   B=", bOther = std::string(8, ' ');
     std::string cMiddle = "   C=", cOther = std::string(8, ' ');
+    // The settings window's example gives C's entries 0 to 9 four blanks outside column 0.
+    bool widenSmallCAfterFirstColumn = false;
 };
 LinTask3Labels LinTask3LabelsFor(Layout layout);
 

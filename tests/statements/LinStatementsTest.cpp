@@ -107,6 +107,22 @@ TEST(LinDataLines, TaskThreeRowLabelsByLayoutAndFaculty)
         EXPECT_TRUE(line.ends_with("  ")) << line;
 }
 
+TEST(LinDataLines, TaskThreeRowsWithTheSettingsWindowsExampleWidths)
+{
+    const Mat3 A = {{{1, 1, 1}, {3, 4, -5}, {1, 1, 1}}};
+    const Mat3 B = {{{1, 1, 1}, {1, -2, 0}, {1, 1, 1}}};
+    const Mat3 C = {{{5, 0, -3}, {-15, 7, 20}, {10, 9, -1}}};
+    LinTask3Labels labels;
+    labels.aMiddle = std::string(52, ' ') + "A=";
+    labels.aOther = std::string(57, ' ');
+    labels.cMiddle = "    C=";
+    labels.widenSmallCAfterFirstColumn = true;
+    const auto rows = LinTask3Rows(A, B, C, true, labels);
+    EXPECT_EQ(rows[1], std::string(52, ' ') + Dots("A=··3··4·-5···B=··1·-2··0····C=·-15······7····20··"));
+    EXPECT_EQ(rows[0], std::string(57, ' ') + Dots("··1··1··1··········1··1··1········") + Dots("···5······0····-3··"));
+    EXPECT_EQ(rows[2], std::string(57, ' ') + Dots("··1··1··1··········1··1··1········") + Dots("··10······9····-1··"));
+}
+
 TEST(LinDataLines, EquationTermsIncludingZeroAndUnitCoefficients)
 {
     struct Case {
