@@ -25,9 +25,15 @@ void appendText(std::string& out, const std::string& utf8)
 {
     // Invalid UTF-8 becomes U+FFFD rather than stray bytes in the document.
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    for (const QChar qc : text) {
-        const char16_t unit = qc.unicode();
-        if (unit == u'\\' || unit == u'{' || unit == u'}') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool inRunOfBlanks = unit == u' ' && ((i > 0 && text[i - 1] == u' ') ||
+                                                    (i + 1 < text.size() && text[i + 1] == u' '));
+        if (inRunOfBlanks) {
+            // LibreOffice reads adjacent blanks of one text run as other space characters;
+            // a group per blank keeps every blank a plain blank for every reader.
+            out += "{ }";
+        } else if (unit == u'\\' || unit == u'{' || unit == u'}') {
             out += '\\';
             out += static_cast<char>(unit);
         } else if (unit == u'\t') {
@@ -71,7 +77,7 @@ void save(const TextLines& lines, const std::string& utf8FileName)
         throw Error("Cannot create file \"" + utf8FileName + "\". " + file.errorString().toStdString());
     const auto size = static_cast<qint64>(content.size());
     if (file.write(content.data(), size) != size || !file.commit())
-        throw Error("Cannot write file \"" + utf8FileName + "\". " + file.errorString().toStdString());
+        throw Error("Cannot create file \"" + utf8FileName + "\". " + file.errorString().toStdString());
 }
 
 } // namespace ui::rtf

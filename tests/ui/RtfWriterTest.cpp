@@ -46,6 +46,7 @@ TEST(RtfWriterTest, DocumentDeclaresCodePageAndEncodesEachCharacterClass)
         {"a\\b{c}\td", Alignment::Left},
         {"№ €ё", Alignment::Left},
         {"中 ∑ 😀", Alignment::Center},
+        {"x  y z", Alignment::Left},
         {"", Alignment::Left},
     };
     const std::string rtf = ui::rtf::document(lines);
@@ -60,6 +61,7 @@ TEST(RtfWriterTest, DocumentDeclaresCodePageAndEncodesEachCharacterClass)
         "\\pard\\ql\\f0\\fs24 a\\\\b\\{c\\}\\tab d\\par\n",
         "\\pard\\ql\\f0\\fs24 \\'b9 \\'88\\'b8\\par\n",
         "\\pard\\qc\\f0\\fs24 \\u20013? \\u8721? \\u-10179?\\u-8704?\\par\n",
+        "\\pard\\ql\\f0\\fs24 x{ }{ }y z\\par\n",
         "\\pard\\ql\\f0\\fs24 \n}\n",
     };
     for (const char* piece : expected)
