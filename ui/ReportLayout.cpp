@@ -34,44 +34,52 @@ QFont reportFont(bool bold)
     return font;
 }
 
-struct Slice {
+// One laid-out line of the text, in document coordinates.
+struct LineBox {
+    const QTextLayout* layout;
+    int index;
     double top;
     double bottom;
 };
 
-// Line boxes of the laid-out document, top to bottom.
-std::vector<Slice> lineBoxes(QTextDocument& doc)
+// The lines one page shows: [first, last) of the line boxes, and where they start.
+struct Page {
+    std::size_t first;
+    std::size_t last;
+    double top;
+};
+
+std::vector<LineBox> lineBoxes(QTextDocument& doc)
 {
-    std::vector<Slice> boxes;
-    auto* layout = doc.documentLayout();
+    std::vector<LineBox> boxes;
+    auto* documentLayout = doc.documentLayout();
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const double blockTop = layout->blockBoundingRect(block).top();
-        const QTextLayout* text = block.layout();
-        for (int i = 0; i < text->lineCount(); ++i) {
-            const QTextLine line = text->lineAt(i);
-            boxes.push_back({blockTop + line.y(), blockTop + line.y() + line.height()});
+        // Asking for the block's rectangle lays the block out and places its layout.
+        const double blockTop = documentLayout->blockBoundingRect(block).top();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            boxes.push_back({layout, i, blockTop + line.y(), blockTop + line.y() + line.height()});
         }
     }
     return boxes;
 }
 
-// Cuts the document between lines so each page's slice fits its body height.
-std::vector<Slice> paginate(const std::vector<Slice>& boxes, double firstHeight, double otherHeight)
+// Breaks between lines so each page's lines fit its body height; a line taller than
+// a page still gets a page of its own rather than stalling the flow.
+std::vector<Page> paginate(const std::vector<LineBox>& boxes, double firstHeight, double otherHeight)
 {
-    std::vector<Slice> pages;
+    std::vector<Page> pages;
     std::size_t next = 0;
     do {
         const double height = pages.empty() ? firstHeight : otherHeight;
-        const double top = next < boxes.size() ? boxes[next].top : 0.0;
-        double bottom = top;
-        // At least one line per page, so a line taller than a page cannot stall us.
-        do {
-            if (next >= boxes.size())
-                break;
-            bottom = boxes[next].bottom;
+        const std::size_t first = next;
+        const double top = first < boxes.size() ? boxes[first].top : 0.0;
+        if (next < boxes.size())
             ++next;
-        } while (next < boxes.size() && boxes[next].bottom - top <= height);
-        pages.push_back({top, bottom});
+        while (next < boxes.size() && boxes[next].bottom - top <= height)
+            ++next;
+        pages.push_back({first, next, top});
     } while (next < boxes.size());
     return pages;
 }
@@ -126,8 +134,9 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content)
 
     const double titleHeight = TitleBandHeight * perMm;
     const double footerHeight = FooterBandHeight * perMm;
-    const std::vector<Slice> pages = paginate(lineBoxes(doc), pageHeight - titleHeight - footerHeight,
-                                              pageHeight - footerHeight);
+    const std::vector<LineBox> boxes = lineBoxes(doc);
+    const std::vector<Page> pages = paginate(boxes, pageHeight - titleHeight - footerHeight,
+                                             pageHeight - footerHeight);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -144,11 +153,14 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content)
             paintLabel(painter, content.designation, DesignationLabelLeft * perMmX, LabelTop * perMm, right);
             bodyTop = titleHeight;
         }
-        const Slice& slice = pages[i];
-        painter.save();
-        painter.translate(TextLeft * perMmX, bodyTop - slice.top);
-        doc.drawContents(&painter, QRectF(0, slice.top, TextWidth * perMmX, slice.bottom - slice.top));
-        painter.restore();
+        // Line by line, so no line of another page lands in this one's text, even clipped.
+        painter.setFont(reportFont(false));
+        painter.setPen(Qt::black);
+        const QPointF origin(TextLeft * perMmX, bodyTop - pages[i].top);
+        for (std::size_t k = pages[i].first; k < pages[i].last; ++k) {
+            const LineBox& box = boxes[k];
+            box.layout->lineAt(box.index).draw(&painter, origin + box.layout->position());
+        }
     }
     painter.end();
     return static_cast<int>(pages.size());
