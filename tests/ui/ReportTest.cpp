@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -58,6 +59,13 @@ TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
     form.QRRichText1.Lines.Add("Заголовок текста");
     for (int i = 1; i <= lineCount; ++i)
         form.QRRichText1.Lines.Add("Строка " + std::to_string(i) + " детали");
+    // One paragraph far wider than the page: it wraps into dozens of lines and a page break.
+    const int wordCount = 600;
+    std::string paragraph;
+    for (int i = 1; i <= wordCount; ++i)
+        paragraph += "слово" + std::to_string(i) + " ";
+    form.QRRichText1.setParagraphAlignment(ui::Alignment::Center);
+    form.QRRichText1.Lines.Add(paragraph);
 
     int pages = 0;
     const std::vector<QString> texts = renderedPages(form, &pages);
@@ -81,6 +89,15 @@ TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
     for (int i = 1; i <= lineCount; ++i)
         EXPECT_EQ(found[i - 1], QString("Строка %1 детали").arg(i));
     EXPECT_TRUE(texts[0].contains("Заголовок текста"));
+
+    QStringList words;
+    const QRegularExpression word("слово\\d+");
+    for (const QString& text : texts)
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words << it.next().captured();
+    ASSERT_EQ(words.size(), wordCount);
+    for (int i = 1; i <= wordCount; ++i)
+        EXPECT_EQ(words[i - 1], QString("слово%1").arg(i));
 }
 
 TEST_F(ReportTest, EmptyTextGivesOnePageWithTheTitle)
