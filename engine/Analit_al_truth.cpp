@@ -53,12 +53,30 @@ bool Task4Contains(const PlaneCoeffs& plane, const Vec3& point)
 
 Vec3 Task5Projection(const Task5Draw& r) { return PlusMultiple(r.M, r.t, Normal(r.P)); }
 
+std::int64_t Task6Mixed(const Task6Draw& r)
+{
+    const std::int64_t t = TripleProduct(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir);
+    return t < 0 ? -t : t;
+}
+
+std::int32_t Task6CrossLength(const Task6Draw& r)
+{
+    // The directions stay below a few thousand, so the product's components fit int32;
+    // IntLength squares them in 64 bits.
+    return IntLength(CrossProduct(r.l1Dir, r.l2Dir));
+}
+
 SquaredLength Task6Distance(const Task6Draw& r)
 {
     return LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir);
 }
 
 Vec3 Task7LineToM(const Task7Draw& r) { return Minus(r.M, r.linePoint); }
+
+std::int32_t Task7CrossLength(const Task7Draw& r)
+{
+    return IntLength(CrossProduct(Task7LineToM(r), r.lineDir));
+}
 
 SquaredLength Task7Distance(const Task7Draw& r) { return PointToLineDistance(r.M, r.linePoint, r.lineDir); }
 

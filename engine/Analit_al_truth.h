@@ -25,10 +25,15 @@ bool Task4Contains(const PlaneCoeffs& plane, const Vec3& point);
 // M + t * n.
 Vec3 Task5Projection(const Task5Draw& r);
 
+// |(M1 - M2, S1, S2)|, the integer part of |S1 x S2| and the distance.
+std::int64_t Task6Mixed(const Task6Draw& r);
+std::int32_t Task6CrossLength(const Task6Draw& r);
 SquaredLength Task6Distance(const Task6Draw& r);
 
-// M - linePoint, and the distance from M to the line.
+// M - linePoint, the integer part of |(M - linePoint) x lineDir|, and the distance
+// from M to the line.
 Vec3 Task7LineToM(const Task7Draw& r);
+std::int32_t Task7CrossLength(const Task7Draw& r);
 SquaredLength Task7Distance(const Task7Draw& r);
 
 } // namespace analit
