@@ -149,8 +149,9 @@ void AnalitChecker::CheckAnalitTask5(std::int32_t* x0, std::int32_t* y0, std::in
 // Task 6: S1, S2, M1 and M2 against the lines' shown directions and points. M1M2 is
 // right as M2 - M1 or as M1 - M2, judged as one group. mixed against the modulus of
 // the triple product, crossLen against the integer part of |[S1, S2]|, d against the
-// integer part of the distance (for parallel lines the distance from a point of one
-// line to the other).
+// integer part of the distance as the answers print it (a 32-bit float, so a distance
+// of 1.99999995 counts as 2 there and here); parallel lines are measured from a point
+// of one line to the other.
 void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3* M2, std::int32_t* mixed,
                                      std::int32_t* crossLen, std::int32_t* d)
 {
@@ -168,7 +169,7 @@ void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3*
     Judge(M2, r.l2Point);
     Judge(mixed, analit::Task6Mixed(r));
     Judge(crossLen, analit::Task6CrossLength(r));
-    Judge(d, analit::IntegerPart(analit::Task6Distance(r)));
+    Judge(d, static_cast<std::int32_t>(analit::Task6Distance(r)));
 }
 
 // Task 7: M0 against the line's shown point, M0M against M - M0, S against the shown

@@ -66,9 +66,9 @@ std::int32_t Task6CrossLength(const Task6Draw& r)
     return IntLength(CrossProduct(r.l1Dir, r.l2Dir));
 }
 
-SquaredLength Task6Distance(const Task6Draw& r)
+float Task6Distance(const Task6Draw& r)
 {
-    return LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir);
+    return static_cast<float>(Value(LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir)));
 }
 
 Vec3 Task7LineToM(const Task7Draw& r) { return Minus(r.M, r.linePoint); }

@@ -25,10 +25,11 @@ bool Task4Contains(const PlaneCoeffs& plane, const Vec3& point);
 // M + t * n.
 Vec3 Task5Projection(const Task5Draw& r);
 
-// |(M1 - M2, S1, S2)|, the integer part of |S1 x S2| and the distance.
+// |(M1 - M2, S1, S2)|, the integer part of |S1 x S2| and the distance as the
+// 32-bit float that the answers print.
 std::int64_t Task6Mixed(const Task6Draw& r);
 std::int32_t Task6CrossLength(const Task6Draw& r);
-SquaredLength Task6Distance(const Task6Draw& r);
+float Task6Distance(const Task6Draw& r);
 
 // M - linePoint, the integer part of |(M - linePoint) x lineDir|, and the distance
 // from M to the line.

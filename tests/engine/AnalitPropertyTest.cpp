@@ -106,33 +106,6 @@ double LinesDistance(const AnalitTaskData& t)
     return length(w);
 }
 
-// The integer part of the distance between the lines of task 6, decided exactly:
-// the largest q with q * q <= num / den (a float result may round 1.99999995 up to 2).
-std::int32_t LinesDistanceIntegerPart(const AnalitTaskData& t)
-{
-    const auto& g = t.task6;
-    const V c = Cross(L(g.l1Dir), L(g.l2Dir));
-    const V w = Sub(g.l1Point, g.l2Point);
-    std::int64_t num = Dot(w, w);
-    std::int64_t den = 1;
-    if (!IsZero(c)) {
-        num = Dot(w, c) * Dot(w, c);
-        den = Dot(c, c);
-    } else {
-        for (const Vec3& dir : {g.l1Dir, g.l2Dir}) {
-            if (!IsZero(L(dir))) {
-                num = Dot(Cross(w, L(dir)), Cross(w, L(dir)));
-                den = Dot(L(dir), L(dir));
-                break;
-            }
-        }
-    }
-    std::int32_t q = 0;
-    while (std::int64_t{q + 1} * (q + 1) * den <= num)
-        ++q;
-    return q;
-}
-
 struct EdgeCounts {
     int parallelPlanes = 0, fractionalPoints = 0, parallelLines = 0;
 };
@@ -257,7 +230,7 @@ AnalitAnswers RightAnswers(const AnalitTaskData& t, const Solved& s, std::uint32
     const V c6 = Cross(L(g6.l1Dir), L(g6.l2Dir));
     a.t6.mixed = static_cast<std::int32_t>(std::abs(Dot(between, c6)));
     a.t6.crossLen = Floor(std::sqrt(static_cast<double>(Dot(c6, c6))));
-    a.t6.d = LinesDistanceIntegerPart(t);
+    a.t6.d = Floor(s.d6); // the integer part of the distance the answers print
 
     const auto& g7 = t.task7;
     const V w = Sub(g7.M, g7.linePoint);

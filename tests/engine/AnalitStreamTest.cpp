@@ -199,3 +199,24 @@ TEST(AnalitStream, ParallelLinesOfTaskSixHaveADistance)
         EXPECT_EQ(a.t6.crossLen, 0);
     }
 }
+
+TEST(AnalitStream, TaskSixDistanceJustBelowAnIntegerIsJudgedAsPrinted)
+{
+    // 13202 / sqrt(43573202) = 1.99999995...: the answers print the float 2, so 2 is right.
+    constexpr auto kVariant = static_cast<std::int32_t>(3280535635u);
+    AnalitTaskData t;
+    GenerateUpTo(kVariant, 5, t);
+    float d = 0;
+    AnalitSolver::SolveAnalitTask6(&d);
+    EXPECT_EQ(d, 2.0f);
+
+    AnalitAnswers a;
+    a.t6.mixed = 13202;
+    a.t6.crossLen = 6601;
+    a.t6.d = 2;
+    GenerateUpTo(kVariant, 5, t);
+    RunChecker(a, 6);
+    EXPECT_EQ(a.t6.mixed, 0);
+    EXPECT_EQ(a.t6.crossLen, 0);
+    EXPECT_EQ(a.t6.d, 0);
+}
