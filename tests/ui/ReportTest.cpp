@@ -1,0 +1,192 @@
+#include "Report.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The report form's parts, as the form holds them.
+struct ReportForm {
+    ui::ReportLabel QRLabel1{"Вариант"};
+    ui::ReportLabel QRLabel2{"QRLabel2"};
+    ui::ReportRichText QRRichText1;
+    ui::QuickReport QuickRep1{QRLabel1, QRLabel2, QRRichText1};
+};
+
+class ReportTest : public ::testing::Test {
+protected:
+    void TearDown() override { ui::QuickReport::setModalRunner(nullptr); }
+
+    // Renders to PDF and returns the text of each page.
+    std::vector<QString> renderedPages(ReportForm& form, int* pageCount = nullptr)
+    {
+        const QString pdf = dir.path() + "/report.pdf";
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        const int pages = form.QuickRep1.printTo(printer);
+        if (pageCount != nullptr)
+            *pageCount = pages;
+        std::vector<QString> texts;
+        for (int page = 1; page <= pages; ++page) {
+            QProcess p;
+            p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+            p.waitForFinished(60000);
+            texts.push_back(QString::fromUtf8(p.readAllStandardOutput()));
+        }
+        return texts;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
+{
+    ReportForm form;
+    form.QRLabel1.setCaption("Вариант ");
+    form.QRLabel2.setCaption("03-205 №7 2002г.");
+    const int lineCount = 180;
+    form.QRRichText1.Lines.Add("Заголовок текста");
+    for (int i = 1; i <= lineCount; ++i)
+        form.QRRichText1.Lines.Add("Строка " + std::to_string(i) + " детали");
+    // One paragraph far wider than the page: it wraps into dozens of lines and a page break.
+    const int wordCount = 600;
+    std::string paragraph;
+    for (int i = 1; i <= wordCount; ++i)
+        paragraph += "слово" + std::to_string(i) + " ";
+    form.QRRichText1.setParagraphAlignment(ui::Alignment::Center);
+    form.QRRichText1.Lines.Add(paragraph);
+
+    int pages = 0;
+    const std::vector<QString> texts = renderedPages(form, &pages);
+    ASSERT_GE(pages, 3);
+    ASSERT_EQ(static_cast<int>(texts.size()), pages);
+
+    EXPECT_TRUE(texts[0].contains("Вариант")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("03-205 №7 2002г.")) << texts[0].toStdString();
+    for (int page = 1; page < pages; ++page) {
+        EXPECT_FALSE(texts[page].contains("Вариант")) << "page " << page + 1;
+        EXPECT_FALSE(texts[page].contains("03-205")) << "page " << page + 1;
+    }
+
+    // Every line exactly once and in order: no line is lost or cut across a page break.
+    QStringList found;
+    for (const QString& text : texts)
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith("Строка "))
+                found << line.trimmed();
+    ASSERT_EQ(found.size(), lineCount);
+    for (int i = 1; i <= lineCount; ++i)
+        EXPECT_EQ(found[i - 1], QString("Строка %1 детали").arg(i));
+    EXPECT_TRUE(texts[0].contains("Заголовок текста"));
+
+    QStringList words;
+    const QRegularExpression word("слово\\d+");
+    for (const QString& text : texts)
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words << it.next().captured();
+    ASSERT_EQ(words.size(), wordCount);
+    for (int i = 1; i <= wordCount; ++i)
+        EXPECT_EQ(words[i - 1], QString("слово%1").arg(i));
+}
+
+TEST_F(ReportTest, EmptyTextGivesOnePageWithTheTitle)
+{
+    ReportForm form;
+    form.QRLabel2.setCaption("01-101 №1 2024г.");
+    int pages = 0;
+    const std::vector<QString> texts = renderedPages(form, &pages);
+    ASSERT_EQ(pages, 1);
+    EXPECT_TRUE(texts[0].contains("Вариант"));
+    EXPECT_TRUE(texts[0].contains("01-101"));
+}
+
+TEST_F(ReportTest, LabelsPersistBetweenUsesUntilOverwritten)
+{
+    ReportForm form;
+    form.QRLabel1.setCaption("Вариант ");
+    form.QRLabel2.setCaption(QString("05-312 №3 2002г."));
+    form.QRRichText1.Lines.Add("первый вывод");
+    renderedPages(form);
+
+    // The next caller replaces only the text.
+    form.QRRichText1.Lines.Clear();
+    form.QRRichText1.Lines.Add("второй вывод");
+    std::vector<QString> texts = renderedPages(form);
+    EXPECT_TRUE(texts[0].contains("05-312")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("второй вывод"));
+    EXPECT_FALSE(texts[0].contains("первый вывод"));
+
+    // A group output blanks both labels.
+    form.QRLabel1.setCaption("");
+    form.QRLabel2.setCaption("");
+    texts = renderedPages(form);
+    EXPECT_FALSE(texts[0].contains("Вариант"));
+    EXPECT_FALSE(texts[0].contains("05-312"));
+}
+
+TEST_F(ReportTest, PreviewShowsEveryPageUnderItsCaption)
+{
+    ReportForm form;
+    for (int i = 0; i < 120; ++i)
+        form.QRRichText1.Lines.Add("строка");
+    int expectedPages = 0;
+    renderedPages(form, &expectedPages);
+
+    QString title;
+    int previewPages = -1;
+    ui::QuickReport::setModalRunner([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+        }
+        return 0;
+    });
+    form.QuickRep1.Preview();
+    EXPECT_EQ(title, QString("Предварительный просмотр"));
+    EXPECT_EQ(previewPages, expectedPages);
+}
+
+TEST_F(ReportTest, PreviewOpensModallyAndReturnsWhenClosed)
+{
+    ReportForm form;
+    form.QRRichText1.Lines.Add("текст");
+    bool wasOpen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        wasOpen = modal != nullptr && qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
+        if (modal != nullptr)
+            modal->close();
+    });
+    form.QuickRep1.Preview(); // the default runner: the dialog's own event loop
+    EXPECT_TRUE(wasOpen);
+}
+
+TEST_F(ReportTest, PrintWithoutPrinterSaysSoUnderTheErrorCaption)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    ReportForm form;
+    form.QRRichText1.Lines.Add("текст");
+    QString caption, text;
+    ui::QuickReport::setModalRunner([&](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            text = box->text();
+        return 0;
+    });
+    EXPECT_EQ(form.QuickRep1.Print(), ui::QuickReport::PrintResult::NoPrinter);
+    EXPECT_EQ(caption, QString("Ошибка"));
+    EXPECT_EQ(text, ui::QuickReport::NoPrinterMessage);
+}

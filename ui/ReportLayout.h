@@ -1,0 +1,25 @@
+#pragma once
+#include "TextLines.h"
+#include <QString>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace ui {
+
+// What the report's bands show.
+struct ReportContent {
+    QString title;       // first label of the title band
+    QString designation; // second label of the title band
+    const TextLines* text = nullptr;
+};
+
+// A4 portrait with 10 mm margins on every side.
+void setUpReportPage(QPrinter& printer);
+
+// Paints the report on the device, page after page: the title band at the top of the
+// first page, the text flowing over as many pages as it needs (never cutting a line),
+// an empty footer band at the foot of every page. Returns the number of pages.
+int paintReport(QPagedPaintDevice& device, const ReportContent& content);
+
+} // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+#include "TextLines.h"
+#include <string>
+
+namespace ui::rtf {
+
+// An RTF document in code page 1251 holding one paragraph per line, each with its
+// own alignment. Pure ASCII, so it can be written byte for byte.
+std::string document(const TextLines& lines);
+
+// Writes the document to a UTF-8 named file through a temporary file, so a failed
+// write leaves any existing file as it was. Raises ui::Error on failure.
+void save(const TextLines& lines, const std::string& utf8FileName);
+
+// The code page 1251 byte of a UTF-16 unit, or -1 when the code page lacks it.
+int cp1251Byte(char16_t unit);
+
+} // namespace ui::rtf
