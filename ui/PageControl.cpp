@@ -110,6 +110,8 @@ void PageControl::Sync()
     } else {
         stack_->setCurrentWidget(blank_);
     }
+    // The tab bar's height follows its visible tabs; apply it now, not at the next event loop pass.
+    Widget()->layout()->activate();
     syncing_ = false;
 }
 
