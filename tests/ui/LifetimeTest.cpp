@@ -96,4 +96,23 @@ TEST(Program, AnExceptionEscapingStartUpIsShownAndReturnsZero)
     EXPECT_EQ(script.MessageBoxes()[0].text, "Bitmap image is not valid");
 }
 
+TEST(Program, UnscriptedModalShowRunsItsOwnLoopUntilClosed)
+{
+    ui::Application app("Курс");
+    TForm_demo* main = nullptr;
+    TForm_child* child = nullptr;
+    app.CreateForm(main);
+    app.CreateForm(child);
+    main->Show();
+    main->events.clear();
+    Later([&] {
+        EXPECT_TRUE(child->Modal());
+        EXPECT_FALSE(ui::UserClick(main->Button2));
+        ui::UserClick(child->Button1);
+    });
+    EXPECT_EQ(child->ShowModal(), ui::ModalResult::Cancel);
+    EXPECT_FALSE(child->Visible());
+    EXPECT_EQ(main->events, (std::vector<std::string>{"activate"}));
+}
+
 } // namespace
