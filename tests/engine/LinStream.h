@@ -2,6 +2,7 @@
 // Helpers of the linear algebra engine tests: the TopicStream of one student with
 // the faculty variants of tasks 3 and 6, and independent exact reference maths.
 #include "Lin_al.h"
+#include "Lin_al_otv.h"
 #include "Rng.h"
 #include "TaskData.h"
 #include <cstdint>
@@ -58,6 +59,65 @@ inline void SeedBefore(std::int32_t seed, int faculty, int task)
     Seed(seed);
     for (int k = 1; k < task; ++k)
         Generate(k, faculty, scratch);
+}
+
+// The answers of the solvers, one field per answer.
+struct Answers {
+    std::int32_t detA = 0, detB = 0, detAB = 0, det = 0, rank = 0;
+    Mat3 X{};
+    Vec3 xyz{};
+    Mat5x3 F6{};
+    std::array<std::int32_t, 4> xyzu{};
+    Vec3 lambda{};
+    Mat3 V{};
+    Mat3 F9{};
+};
+
+inline void Solve(int task, int faculty, Answers& a)
+{
+    const LinSolver s;
+    switch (task) {
+    case 1: s.SolveLinTask1(&a.detA, &a.detB, &a.detAB); break;
+    case 2: s.SolveLinTask2(&a.det); break;
+    case 3:
+        if (faculty == 10)
+            s.SolveLinTask3AX(&a.X);
+        else if (faculty == 4)
+            s.SolveLinTask3DetB1(&a.X);
+        else
+            s.SolveLinTask3(&a.X);
+        break;
+    case 4: s.SolveLinTask4(&a.rank); break;
+    case 5: s.SolveLinTask5(&a.xyz[0], &a.xyz[1], &a.xyz[2]); break;
+    case 6:
+        if (faculty == 10)
+            s.SolveLinTask6TwoRows(&a.F6);
+        else
+            s.SolveLinTask6(&a.F6);
+        break;
+    case 7: s.SolveLinTask7(&a.xyzu[0], &a.xyzu[1], &a.xyzu[2], &a.xyzu[3]); break;
+    case 8: s.SolveLinTask8(&a.lambda, &a.V); break;
+    case 9: s.SolveLinTask9(&a.F9); break;
+    }
+}
+
+inline Answers SolveAll(std::int32_t seed, int faculty)
+{
+    Answers a;
+    lintest::Seed(seed);
+    for (int task = 1; task <= 9; ++task)
+        Solve(task, faculty, a);
+    return a;
+}
+
+inline Mat3 Product(const Mat3& a, const Mat3& b)
+{
+    Mat3 p{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                p[i][j] += a[i][k] * b[k][j];
+    return p;
 }
 
 // Determinant by cofactor expansion in 64 bits, independent of the engine's helpers.
