@@ -39,6 +39,38 @@ bool AllWithin(const Mat3& m, std::int32_t limit)
     return true;
 }
 
+// Task 3 makes millions of draws for some students. Its draws run on a copy of the
+// generator's state held in a register, written back when the task ends: the same
+// sequence as rnd::rand and the same EntryDraw and ZeroDraw, at about half the
+// cost, since stores into int32 matrices can no longer alias the global state.
+class LocalStream {
+public:
+    LocalStream() : state_(rnd::state()) {}
+    ~LocalStream() { rnd::setState(state_); }
+    LocalStream(const LocalStream&) = delete;
+    LocalStream& operator=(const LocalStream&) = delete;
+
+    void FillWithOneZero(Mat3& m, int n)
+    {
+        for (auto& row : m)
+            for (auto& entry : row) {
+                const std::int32_t value = Rand() % n + 1;
+                entry = Rand() % 2 == draws::NegateOnOne ? -value : value;
+            }
+        const int k = Rand() % 9;
+        m[k / 3][k % 3] = 0;
+    }
+
+private:
+    int Rand()
+    {
+        state_ = state_ * 22695477u + 1u;
+        return static_cast<int>((state_ >> 16) & 0x7FFFu);
+    }
+
+    std::uint32_t state_;
+};
+
 // +1 when rand() % 2 = 1, -1 otherwise: the diagonal signs of task 8.
 std::int32_t UnitDraw() { return rnd::rand() % 2 == 1 ? 1 : -1; }
 
@@ -77,10 +109,11 @@ Task2Draw DrawTask2()
 
 Task3Draw DrawTask3(Task3Variant variant)
 {
+    LocalStream stream;
     Task3Draw d;
     for (;;) {
         do {
-            FillWithOneZero(d.A, 5);
+            stream.FillWithOneZero(d.A, 5);
         } while (Det3(d.A) == 0);
 
         if (variant == Task3Variant::AX) {
@@ -88,7 +121,7 @@ Task3Draw DrawTask3(Task3Variant variant)
         } else {
             const bool needsUnitDet = variant == Task3Variant::DetB1;
             for (;;) {
-                FillWithOneZero(d.B, 4);
+                stream.FillWithOneZero(d.B, 4);
                 const std::int32_t det = Det3(d.B);
                 if (needsUnitDet ? det == 1 : det != 0)
                     break;
@@ -96,7 +129,7 @@ Task3Draw DrawTask3(Task3Variant variant)
         }
 
         do {
-            FillWithOneZero(d.X, 4);
+            stream.FillWithOneZero(d.X, 4);
         } while (Task3AcceptanceValue(d.X) == 0);
 
         const Mat3 p = Multiply(d.A, d.X);
