@@ -210,7 +210,7 @@ TEST(LinChecker, Task2SeedZeroExpansions)
     } cases[] = {
         {1, 0, {-3, 0, 2, -5}, {{{-4, -3, 2}, {-2, 0, -3}, {4, 1, -1}}}, {26, -56, -166, 72}, {0, 0, 0, 0}},
         {1, 0, {-3, 0, 2, 5}, {{{-4, -3, 2}, {-2, 0, -3}, {4, 1, -1}}}, {26, -56, -166, 72}, {0, 0, 0, 1}},
-        {2, 1, {0, -4, -2, 4}, {{{-5, -3, 2}, {-4, 0, -3}, {-5, 1, -1}}}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        {2, 1, {0, -4, -2, 4}, {{{-5, -3, 2}, {-4, 0, -3}, {-5, 1, -1}}}, {-56, 33, 67, -13}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         Entries e;
@@ -224,9 +224,7 @@ TEST(LinChecker, Task2SeedZeroExpansions)
         EXPECT_EQ(e.det, 0);
         EXPECT_EQ(e.mult, c.multVerdicts);
         EXPECT_EQ(e.minor1, Mat3{});
-        if (c.byColumn == 0) {
-            EXPECT_EQ(e.minorDet, (LinChecker::Int4{0, 0, 0, 0}));
-        }
+        EXPECT_EQ(e.minorDet, (LinChecker::Int4{0, 0, 0, 0}));
         EXPECT_EQ(e.expansionNo, c.expansionNo);
         EXPECT_EQ(e.byColumn, c.byColumn);
     }
