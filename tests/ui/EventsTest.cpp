@@ -1,0 +1,193 @@
+#include "DemoForms.h"
+#include "Script.h"
+#include "UserInput.h"
+#include <QAbstractButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+struct DemoFixture : ::testing::Test {
+    ui::Application app{"Курс"};
+    TForm_demo* main = nullptr;
+    ui::Script script;
+
+    void SetUp() override
+    {
+        app.CreateForm(main);
+        main->Show();
+        main->events.clear();
+    }
+};
+
+using TabChange = DemoFixture;
+
+TEST_F(TabChange, OnlyTheUsersClickRaisesOnChange)
+{
+    ui::PageControl& pages = main->PageControl1;
+    EXPECT_EQ(pages.ActivePage(), &main->TabSheet1);
+    pages.SetActivePage(&main->TabSheet3);
+    EXPECT_EQ(main->events, Events{}) << "set by program";
+    EXPECT_TRUE(ui::UserClickTab(pages, main->TabSheet2));
+    EXPECT_EQ(pages.ActivePage(), &main->TabSheet2);
+    EXPECT_EQ(main->events, (Events{"tab change"}));
+    EXPECT_TRUE(ui::UserClickTab(pages, main->TabSheet2));
+    EXPECT_EQ(main->events, (Events{"tab change"})) << "the tab already active";
+}
+
+TEST_F(TabChange, HidingTheActiveTabMovesToTheNextVisibleWithoutOnChange)
+{
+    ui::PageControl& pages = main->PageControl1;
+    pages.SetActivePage(&main->TabSheet2);
+    main->TabSheet2.SetTabVisible(false);
+    EXPECT_EQ(pages.ActivePage(), &main->TabSheet3);
+    main->TabSheet3.SetTabVisible(false);
+    EXPECT_EQ(pages.ActivePage(), &main->TabSheet1) << "wraps round";
+    main->TabSheet1.SetTabVisible(false);
+    EXPECT_EQ(pages.ActivePage(), nullptr) << "no visible tab, no active page";
+    EXPECT_FALSE(ui::UserClickTab(pages, main->TabSheet1));
+    main->TabSheet2.SetTabVisible(true);
+    EXPECT_EQ(pages.ActivePage(), nullptr);
+    EXPECT_TRUE(ui::UserClickTab(pages, main->TabSheet2));
+    EXPECT_EQ(pages.ActivePage(), &main->TabSheet2);
+    EXPECT_EQ(main->events, (Events{"tab change"}));
+}
+
+using ItemIndex = DemoFixture;
+
+TEST_F(ItemIndex, ProgrammaticChangeRaisesOnClickOnlyWhenTheValueChanges)
+{
+    main->RadioGroup1.SetItemIndex(2);
+    main->RadioGroup1.SetItemIndex(2);
+    main->RadioGroup1.SetItemIndex(-1);
+    main->RadioGroup1.SetItemIndex(0);
+    EXPECT_EQ(main->events, (Events{"topic 2", "topic -1", "topic 0"}));
+}
+
+TEST_F(ItemIndex, UserClickOnAnItemRaisesOnClick)
+{
+    auto* second = main->RadioGroup1.Widget()->findChildren<QAbstractButton*>().at(1);
+    const QPoint at = second->mapTo(main->RadioGroup1.Widget(), QPoint(5, second->height() / 2));
+    EXPECT_TRUE(ui::UserClick(main->RadioGroup1, at));
+    EXPECT_EQ(main->RadioGroup1.ItemIndex(), 1);
+    EXPECT_EQ(main->events, (Events{"topic 1"}));
+}
+
+using PanelSurface = DemoFixture;
+
+TEST_F(PanelSurface, ClicksAndMovesOverChildrenDoNotReachThePanel)
+{
+    ui::Panel& panel = main->Panel1;
+    EXPECT_TRUE(ui::UserClick(main->Label1));
+    EXPECT_TRUE(ui::UserClick(main->CheckBox1, QPoint(6, 10)));
+    EXPECT_TRUE(ui::UserMouseMove(main->Label1, QPoint(3, 3)));
+    EXPECT_TRUE(main->CheckBox1.Checked()) << "the check box took its own click";
+    EXPECT_EQ(main->events, Events{});
+    EXPECT_TRUE(ui::UserClick(panel, QPoint(250, 180)));
+    EXPECT_TRUE(ui::UserMouseMove(panel, QPoint(250, 180)));
+    EXPECT_EQ(main->events, (Events{"panel click", "panel move"}));
+}
+
+TEST_F(PanelSurface, HiddenPanelTakesNoClick)
+{
+    main->Panel1.SetVisible(false);
+    EXPECT_FALSE(main->Panel1.Visible());
+    EXPECT_FALSE(ui::UserClick(main->Panel1, QPoint(250, 180)));
+    EXPECT_EQ(main->events, Events{});
+}
+
+using EnterAndEsc = DemoFixture;
+
+TEST_F(EnterAndEsc, DoNothingOnAFormOrAModalForm)
+{
+    TForm_child* child = nullptr;
+    app.CreateForm(child);
+    main->modalChild = child;
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        main->Button1.Widget()->setFocus();
+        EXPECT_TRUE(ui::UserKey(*main, key));
+        main->Edit1.Widget()->setFocus();
+        EXPECT_TRUE(ui::UserKey(*main, key));
+    }
+    EXPECT_EQ(main->events, Events{});
+    script.AnswerModal(*child, [&] {
+        for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+            child->Button1.Widget()->setFocus();
+            ui::UserKey(*child, key);
+        }
+        EXPECT_TRUE(child->Visible()) << "neither key closes a modal form";
+    });
+    ui::UserClick(main->Button1);
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+using HandlerException = DemoFixture;
+
+TEST_F(HandlerException, IsShownWithTheApplicationTitleAndTheProgramGoesOn)
+{
+    ui::UserType(main->Edit1, "ab");
+    EXPECT_TRUE(ui::UserClick(main->Button4));
+    EXPECT_EQ(main->events, Events{}) << "the handler stopped at the conversion";
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].caption, "Курс");
+    EXPECT_EQ(script.MessageBoxes()[0].text, "'ab' is not a valid integer value");
+    main->Edit1.SetText("12");
+    EXPECT_TRUE(ui::UserClick(main->Button4));
+    EXPECT_EQ(main->parsed, 12);
+    EXPECT_EQ(main->events, (Events{"parsed"}));
+}
+
+TEST_F(HandlerException, InsideAHandlerStopsTheOuterHandler)
+{
+    // A programmatic index change runs OnClick inside the caller: its exception ends
+    // the caller too, and is shown once.
+    main->RadioGroup1.OnClick = [] { throw std::runtime_error("inner"); };
+    main->Button2.OnClick = [this] {
+        main->RadioGroup1.SetItemIndex(1);
+        main->events.push_back("not reached");
+    };
+    ui::UserClick(main->Button2);
+    EXPECT_EQ(main->events, Events{});
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, "inner");
+}
+
+TEST_F(HandlerException, InAModalFormIsShownThereAndTheModalGoesOn)
+{
+    TForm_child* child = nullptr;
+    app.CreateForm(child);
+    main->modalChild = child;
+    child->Button2.OnClick = [] { throw ui::Error("Cannot open file v_9.bmp"); };
+    script.AnswerModal(*child, [&] {
+        ui::UserClick(child->Button2);
+        EXPECT_TRUE(child->Visible());
+        ui::UserClick(child->Button1);
+    });
+    ui::UserClick(main->Button1);
+    EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, "Cannot open file v_9.bmp");
+}
+
+using SaveDialog = DemoFixture;
+
+TEST_F(SaveDialog, RecordsWhatWasProposedAndReturnsTheChosenNameAsIs)
+{
+    script.AnswerSave("answers");
+    script.CancelSave();
+    ui::UserClick(main->Button3);
+    EXPECT_EQ(main->savedAs, "answers") << "no extension added";
+    main->savedAs.clear();
+    ui::UserClick(main->Button3);
+    EXPECT_EQ(main->savedAs, "");
+    ASSERT_EQ(script.Log().size(), 2u);
+    EXPECT_EQ(script.Log()[0].kind, ui::Shown::Kind::SaveDialog);
+    EXPECT_EQ(script.Log()[0].caption, "Сохранить как");
+    EXPECT_EQ(script.Log()[0].text, "03-205 №7  2002г..doc");
+    EXPECT_EQ(script.Log()[0].filter, "Homework files (*.doc)|*.doc|All files (*.*)|*.*");
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+} // namespace

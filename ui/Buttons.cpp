@@ -1,0 +1,59 @@
+#include "Buttons.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+namespace {
+QAbstractButton* AsButton(QWidget* widget) { return static_cast<QAbstractButton*>(widget); }
+} // namespace
+
+Button::Button(Container& parent, std::string_view name) : Control(new QPushButton(parent.Host()), name)
+{
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [this] { Fire(OnClick); });
+}
+
+std::string Button::Caption() const { return FromQ(AsButton(Widget())->text()); }
+void Button::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }
+void Button::Click() { Fire(OnClick); }
+
+CheckBox::CheckBox(Container& parent, std::string_view name) : Control(new QCheckBox(parent.Host()), name)
+{
+    QObject::connect(AsButton(Widget()), &QAbstractButton::toggled, Widget(), [this](bool) { Fire(OnClick); });
+}
+
+std::string CheckBox::Caption() const { return FromQ(AsButton(Widget())->text()); }
+void CheckBox::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }
+bool CheckBox::Checked() const { return AsButton(Widget())->isChecked(); }
+void CheckBox::SetChecked(bool checked) { AsButton(Widget())->setChecked(checked); }
+
+RadioButton::RadioButton(Container& parent, std::string_view name) : Control(new QRadioButton(parent.Host()), name)
+{
+    QObject::connect(AsButton(Widget()), &QAbstractButton::toggled, Widget(), [this](bool checked) {
+        if (checked)
+            Fire(OnClick);
+    });
+}
+
+std::string RadioButton::Caption() const { return FromQ(AsButton(Widget())->text()); }
+void RadioButton::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }
+bool RadioButton::Checked() const { return AsButton(Widget())->isChecked(); }
+
+void RadioButton::SetChecked(bool checked)
+{
+    QAbstractButton* button = AsButton(Widget());
+    if (checked || !button->autoExclusive()) {
+        button->setChecked(checked);
+        return;
+    }
+    // Qt refuses to uncheck an exclusive radio button directly.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+} // namespace ui

@@ -1,0 +1,49 @@
+#include "Control.h"
+#include <QColor>
+#include <QPalette>
+
+namespace ui {
+
+QColor ToQColor(Color color) { return QColor::fromRgb(color.rgb); }
+
+Control::Control(QWidget* widget, std::string_view name) : widget_(widget)
+{
+    widget_->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+Control::~Control() { delete widget_.data(); }
+
+std::string Control::Name() const { return FromQ(widget_->objectName()); }
+
+void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+
+void Control::SetVisible(bool visible)
+{
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+std::string Control::Hint() const { return FromQ(widget_->toolTip()); }
+void Control::SetHint(const std::string& hint) { widget_->setToolTip(ToQ(hint)); }
+
+void Control::SetFont(const ui::Font& font)
+{
+    font_ = font;
+    widget_->setFont(ToQFont(font));
+    SetFontColor(font.color);
+    FontChanged();
+}
+
+void Control::SetFontColor(Color color)
+{
+    font_.color = color;
+    QPalette palette = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, ToQColor(color));
+    widget_->setPalette(palette);
+}
+
+} // namespace ui

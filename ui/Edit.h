@@ -1,0 +1,34 @@
+#pragma once
+#include "Control.h"
+#include "Handler.h"
+
+namespace ui {
+
+// A one-line edit. OnChange runs whenever the text changes, typed or set by program
+// (setting the text it already holds runs nothing).
+class Edit : public Control {
+public:
+    Edit(Container& parent, std::string_view name);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // Limits typing only: a longer text set by program is kept whole. 0 = no limit.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+    // Every character is displayed as a mask; '\0' shows the text.
+    void SetPasswordChar(char mask);
+    Color BackgroundColor() const { return color_; }
+    void SetColor(Color color);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+
+    Handler OnChange;
+
+private:
+    class LengthLimit;
+    int maxLength_ = 0;
+    int acceptedLength_ = 0;
+    Color color_ = clWindow;
+};
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+#include "Color.h"
+#include <string>
+
+class QFont;
+
+namespace ui {
+
+// A font as the designs give it: family name, height in pixels, style and colour.
+struct Font {
+    std::string name = "MS Sans Serif";
+    int pixelSize = 11;
+    bool bold = false;
+    bool italic = false;
+    Color color = clWindowText;
+    bool operator==(const Font&) const = default;
+};
+
+// The Qt font for it; "MS Sans Serif" is not installed here and maps to DejaVu Sans,
+// which also has the Cyrillic letters.
+QFont ToQFont(const Font& font);
+
+} // namespace ui

@@ -1,0 +1,50 @@
+#include "ModalDialog.h"
+#include "Control.h"
+#include "Handler.h"
+#include "Script.h"
+#include "WindowStack.h"
+#include <QDialog>
+#include <QEventLoop>
+
+namespace ui {
+
+namespace {
+struct DialogEntry : detail::Stacked {};
+} // namespace
+
+int RunModalDialog(QDialog& dialog)
+{
+    if (detail::Terminated())
+        return QDialog::Rejected;
+    DialogEntry entry;
+    detail::PutOnTop(&entry);
+    int result = QDialog::Rejected;
+    {
+        detail::ModalScope modal;
+        if (Script* script = Script::Active()) {
+            script->Record({Shown::Kind::Dialog, FromQ(dialog.windowTitle()), {}, {}, MessageIcon::None, nullptr});
+            dialog.setResult(QDialog::Rejected);
+            dialog.show();
+            Script::Answer answer;
+            if (script->Take(Shown::Kind::Dialog, nullptr, FromQ(dialog.windowTitle()), answer) && answer.dialogAct)
+                Fire([&] { answer.dialogAct(dialog); });
+            if (dialog.isVisible())
+                dialog.reject();
+            result = dialog.result();
+        } else {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            // Ending the program closes the dialog too.
+            QEventLoop loop;
+            QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+            dialog.open();
+            detail::RunLoop(loop);
+            if (dialog.isVisible())
+                dialog.reject();
+            result = dialog.result();
+        }
+    }
+    detail::Remove(&entry);
+    return result;
+}
+
+} // namespace ui

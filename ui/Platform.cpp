@@ -1,0 +1,29 @@
+#include "Platform.h"
+#include "Convert.h"
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+
+void InitPlatform()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 128)
+        SetDecimalSeparator(static_cast<char>(point[0].unicode()));
+    // Only closing the main form ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+} // namespace ui
