@@ -49,7 +49,7 @@ TEST_F(VektAnalitSlots, EntriesThatConvert)
         if (c.kind == EntryKind::Float)
             slot.slot = &single;
         StoreEntry(slot, c.text);
-        const double stored = c.kind == EntryKind::Float ? double{single} : double{integer};
+        const double stored = c.kind == EntryKind::Float ? double{single} : static_cast<double>(integer);
         EXPECT_EQ(stored, c.stored) << c.text;
     }
 }
