@@ -3,6 +3,7 @@
 #include "Convert.h"
 #include <array>
 #include <string>
+#include <utility>
 
 namespace answers {
 namespace {
