@@ -11,10 +11,10 @@ constexpr auto Float = EntryKind::Float;
 // The unit's checker, made when the program starts; its methods need no instance.
 const VektChecker kChecker;
 
-void AddRow(AnswerSlots& slots, int firstEdit, std::array<std::int32_t, 3>& row)
+void AddRow(AnswerSlots& answerSlots, int firstEdit, std::array<std::int32_t, 3>& row)
 {
     for (int i = 0; i < 3; ++i)
-        slots.push_back({firstEdit + i, Int, &row[static_cast<std::size_t>(i)]});
+        answerSlots.push_back({firstEdit + i, Int, &row[static_cast<std::size_t>(i)]});
 }
 
 } // namespace
@@ -35,41 +35,41 @@ void CheckVektTasks(int task, VektAnswers& a)
 
 AnswerSlots VektTrainingSlots(int task, VektAnswers& a)
 {
-    AnswerSlots slots;
+    AnswerSlots answerSlots;
     switch (task) {
     case 1:
-        slots = {{1, Int, &a.task1.dotAB}, {2, Int, &a.task1.lenA}, {3, Int, &a.task1.lenB},
+        answerSlots = {{1, Int, &a.task1.dotAB}, {2, Int, &a.task1.lenA}, {3, Int, &a.task1.lenB},
                  {4, Float, &a.task1.cosAB}};
         break;
-    case 2: slots = {{5, Int, &a.task2.dotAB}, {6, Int, &a.task2.lenB}, {7, Float, &a.task2.projAB}}; break;
+    case 2: answerSlots = {{5, Int, &a.task2.dotAB}, {6, Int, &a.task2.lenB}, {7, Float, &a.task2.projAB}}; break;
     case 3:
-        AddRow(slots, 11, a.task3.rows[0]);
-        AddRow(slots, 14, a.task3.rows[1]);
-        AddRow(slots, 17, a.task3.rows[2]);
-        slots.push_back({39, Int, &a.task3.lenC});
+        AddRow(answerSlots, 11, a.task3.rows[0]);
+        AddRow(answerSlots, 14, a.task3.rows[1]);
+        AddRow(answerSlots, 17, a.task3.rows[2]);
+        answerSlots.push_back({39, Int, &a.task3.lenC});
         for (int i = 0; i < 3; ++i)
-            slots.push_back({20 + i, Float, &a.task3.unitC[static_cast<std::size_t>(i)]});
+            answerSlots.push_back({20 + i, Float, &a.task3.unitC[static_cast<std::size_t>(i)]});
         break;
     case 4:
-        slots = {{23, Int, &a.task4.crossLen},
+        answerSlots = {{23, Int, &a.task4.crossLen},
                  {24, Int, &a.task4.lenBC},
                  {25, Float, &a.task4.h},
                  {40, Int, &a.task4.BA[0]},
                  {41, Int, &a.task4.BA[1]},
                  {42, EntryKind::TruncatedFloat, &a.task4.BA[2]}};
-        AddRow(slots, 43, a.task4.BC);
+        AddRow(answerSlots, 43, a.task4.BC);
         break;
     case 5:
-        AddRow(slots, 26, a.task5.edges[0]);
-        AddRow(slots, 29, a.task5.edges[1]);
-        AddRow(slots, 32, a.task5.edges[2]);
-        slots.push_back({35, Int, &a.task5.mixed});
-        slots.push_back({36, Int, &a.task5.crossLen});
-        slots.push_back({37, Float, &a.task5.h});
+        AddRow(answerSlots, 26, a.task5.edges[0]);
+        AddRow(answerSlots, 29, a.task5.edges[1]);
+        AddRow(answerSlots, 32, a.task5.edges[2]);
+        answerSlots.push_back({35, Int, &a.task5.mixed});
+        answerSlots.push_back({36, Int, &a.task5.crossLen});
+        answerSlots.push_back({37, Float, &a.task5.h});
         break;
     default: break;
     }
-    return slots;
+    return answerSlots;
 }
 
 AnswerSlots VektTestSlots(int task, VektAnswers& a)
