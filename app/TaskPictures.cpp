@@ -97,8 +97,8 @@ void Pyramid(QPainter& p)
 {
     Caption(p, QStringLiteral("Высота пирамиды ABCD из вершины A"),
             QStringLiteral("h = 3V / S(BCD),   V = ⅙ |(AB, AC, AD)|"));
-    const QPointF A(240, 50), B(90, 220), C(250, 265), D(410, 200);
-    const QPointF H(250, 225);
+    const QPointF A(240, 50), B(90, 210), C(200, 255), D(410, 190);
+    const QPointF H(270, 214);
     p.setPen(QPen(Ink, 2));
     p.drawLine(A, B);
     p.drawLine(A, C);
@@ -109,9 +109,9 @@ void Pyramid(QPainter& p)
     Segment(p, A, H, Accent, Qt::DashLine);
     Point(p, A, "A", {-4, -10});
     Point(p, B, "B", {-16, 4});
-    Point(p, C, "C", {-4, 20});
+    Point(p, C, "C", {8, 12});
     Point(p, D, "D", {8, 4});
-    Point(p, H, "H", {6, 14});
+    Point(p, H, "H", {-18, 16});
     p.setPen(Accent);
     p.drawText((A + H) / 2 + QPointF(6, 0), "h");
 }
