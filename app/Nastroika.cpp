@@ -1,6 +1,7 @@
 #include "Nastroika.h"
 #include "HelpFile.h"
 #include <QAbstractButton>
+#include <QTextEdit>
 #include <QLayout>
 #include <QWidget>
 
@@ -59,10 +60,9 @@ TForm_nastroika::TForm_nastroika()
     Button2.SetCaption("Помощь");
     Button1.SetCaption("Выход");
     GroupBox2.SetCaption("Пример задания");
-    RichEdit1.setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1.setReadOnly(true);
-    RichEdit1.setColor(ui::ToQColor(ui::clScrollBar));
-    RichEdit1.setFont(ui::ToQFont(ControlFont));
+    RichEdit1.SetReadOnly(true);
+    RichEdit1.SetColor(ui::clScrollBar);
+    RichEdit1.SetFont(ControlFont);
     SetTabOrder();
 
     OnShow = [this] { FormShow(); };
@@ -124,7 +124,7 @@ void TForm_nastroika::LayOutControls()
 
     Panel17.SetBounds(306, 220, 450, 228);
     GroupBox2.SetBounds(6, 2, 438, 222);
-    RichEdit1.setGeometry(10, 22, 418, 190);
+    RichEdit1.SetBounds(10, 22, 418, 190);
 }
 
 // Topic, Mode, the task boxes, the three buttons, the six fields, then the example box.
@@ -139,7 +139,7 @@ void TForm_nastroika::SetTabOrder()
     for (ui::Control* control : std::initializer_list<ui::Control*>{&Button4, &Button1, &Button2, &Edit1, &Edit2,
                                                                      &Edit3, &Edit4, &Edit5, &Edit6})
         chain.push_back(control->Widget());
-    chain.push_back(&RichEdit1);
+    chain.push_back(RichEdit1.View());
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "RichEdit.h"
 #include "TaskData.h"
 #include "Ui.h"
 #include "VariantNumber.h"
@@ -60,7 +59,7 @@ public:
     ui::Button Button1{Panel16, "Button1"};
     ui::Panel Panel17{Panel1, "Panel17"};
     ui::GroupBox GroupBox2{Panel17, "GroupBox2"};
-    ui::RichEdit RichEdit1{GroupBox2.Host()};
+    ui::RichEdit RichEdit1{GroupBox2, "RichEdit1"};
 
     // Used only by the example handlers.
     std::string LineBuffer;

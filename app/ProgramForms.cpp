@@ -10,6 +10,7 @@
 #include "Otv_group.h"
 #include "Otv_ind.h"
 #include "Parol.h"
+#include "Report1.h"
 #include "Test_analit.h"
 #include "Test_linal.h"
 #include "Test_vect.h"
@@ -26,6 +27,7 @@ void CreateProgramForms(ui::Application& app)
     app.CreateForm(Form_info);
     app.CreateForm(Form_otv_group);
     app.CreateForm(Form_parol);
+    app.CreateForm(Form_report1);
     app.CreateForm(Form_ob_an);
     app.CreateForm(Form_ob_la);
     app.CreateForm(Form_nastroika);

@@ -2,6 +2,7 @@
 #include "ProgramFixture.h"
 #include "Zastavka.h"
 #include <QAbstractButton>
+#include <QTextEdit>
 #include <array>
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(SettingsWindowTest, TabOrderFollowsTheDesign)
         S().RadioGroup2.Widget(), S().CheckBox1.Widget(), S().CheckBox2.Widget(), S().CheckBox3.Widget(),
         S().CheckBox4.Widget(), S().CheckBox5.Widget(), S().Button4.Widget(), S().Button1.Widget(),
         S().Button2.Widget(), S().Edit1.Widget(), S().Edit2.Widget(), S().Edit3.Widget(), S().Edit4.Widget(),
-        S().Edit5.Widget(), S().Edit6.Widget(), &S().RichEdit1, S().RadioGroup1.Widget()};
+        S().Edit5.Widget(), S().Edit6.Widget(), S().RichEdit1.View(), S().RadioGroup1.Widget()};
     for (QWidget* next : expected) {
         ui::UserKey(S(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();

@@ -1,0 +1,558 @@
+#include "Geometry.h"
+#include "Int32.h"
+#include "LinCheckerEntries.h"
+#include "LinStream.h"
+#include <gtest/gtest.h>
+#include <climits>
+#include <cmath>
+
+using lintest::Check;
+using lintest::Entries;
+using lintest::kVariant;
+
+namespace {
+
+using Big = std::int64_t;
+
+Mat3 Submatrix(const Mat4& m, int row, int col)
+{
+    Mat3 s{};
+    int i = 0;
+    for (int r = 0; r < 4; ++r) {
+        if (r == row)
+            continue;
+        int j = 0;
+        for (int c = 0; c < 4; ++c)
+            if (c != col)
+                s[i][j++] = m[r][c];
+        ++i;
+    }
+    return s;
+}
+
+std::int32_t Det(const Mat3& m) { return static_cast<std::int32_t>(lintest::Determinant(lintest::ToVectors(m))); }
+
+Mat3 CofactorTranspose(const Mat3& a)
+{
+    Mat3 adj{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            std::vector<std::vector<Big>> minor;
+            for (int r = 0; r < 3; ++r) {
+                if (r == j)
+                    continue;
+                std::vector<Big> row;
+                for (int c = 0; c < 3; ++c)
+                    if (c != i)
+                        row.push_back(a[r][c]);
+                minor.push_back(row);
+            }
+            adj[i][j] = static_cast<std::int32_t>(((i + j) % 2 == 0 ? 1 : -1) * lintest::Determinant(minor));
+        }
+    return adj;
+}
+
+// The right entries of one task for the data `d` that its generator showed and the
+// answers `a` of its solver; task 2 expands along a line the seed picks.
+Entries RightEntries(int task, int faculty, std::uint32_t seed, const LinTaskData& d, const lintest::Answers& a)
+{
+    Entries e;
+    switch (task) {
+    case 1:
+        e.detA = a.detA;
+        e.detB = a.detB;
+        e.detAB = e.detBA = a.detAB;
+        e.AB = lintest::Product(d.task1.A, d.task1.B);
+        e.BA = lintest::Product(d.task1.B, d.task1.A);
+        break;
+    case 2: {
+        e.expansionNo = static_cast<std::int32_t>(seed % 4 + 1);
+        e.byColumn = static_cast<std::int32_t>(seed / 4 % 2);
+        Mat3* minors[4] = {&e.minor1, &e.minor2, &e.minor3, &e.minor4};
+        for (int j = 0; j < 4; ++j) {
+            const int row = e.byColumn ? j : e.expansionNo - 1;
+            const int col = e.byColumn ? e.expansionNo - 1 : j;
+            e.mult[j] = d.task2.M[row][col];
+            *minors[j] = Submatrix(d.task2.M, row, col);
+            e.minorDet[j] = Det(*minors[j]);
+        }
+        e.det = a.det;
+        break;
+    }
+    case 3:
+        e.adjA = CofactorTranspose(d.task3.A);
+        e.X = a.X;
+        e.dets[0] = Det(d.task3.A);
+        if (faculty != 10) {
+            e.adjB = CofactorTranspose(d.task3.B);
+            e.adjAC = lintest::Product(e.adjA, d.task3.C);
+            e.dets[1] = Det(d.task3.B);
+        }
+        break;
+    case 4: e.rank4 = a.rank; break;
+    case 5: e.xyz = a.xyz; break;
+    case 6:
+        e.rank6 = 2;
+        e.F6 = a.F6;
+        break;
+    case 7: {
+        std::vector<std::vector<Big>> augmented = lintest::ToVectors(d.task7.A);
+        for (int i = 0; i < 4; ++i)
+            augmented[i].push_back(d.task7.b[i]);
+        e.rankA = lintest::RankByMinors(lintest::ToVectors(d.task7.A));
+        e.rankAb = lintest::RankByMinors(augmented);
+        for (int k = 0; k < 4; ++k)
+            e.particular[k] = e.constants[k] = static_cast<float>(a.xyzu[k]);
+        break;
+    }
+    case 8: {
+        e.lambda = a.lambda;
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3; ++i)
+                e.H[k][i] = static_cast<float>(a.V[i][k]) / static_cast<float>(a.V[2][k]);
+        const std::int32_t l0 = a.lambda[0], l1 = a.lambda[1], l2 = a.lambda[2];
+        e.charCoef = {-(l0 + l1 + l2), l0 * l1 + l0 * l2 + l1 * l2, -l0 * l1 * l2};
+        break;
+    }
+    case 9:
+        e.A2 = lintest::Product(d.task9.A, d.task9.A);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                e.aA2[i][j] = d.task9.coef[0] * e.A2[i][j];
+                e.bA[i][j] = d.task9.coef[1] * d.task9.A[i][j];
+            }
+        e.F9 = a.F9;
+        break;
+    }
+    return e;
+}
+
+struct Verdicts {
+    std::vector<std::int32_t> ints;
+    std::vector<float> groups; // one verdict per group, after checking the group agrees
+};
+
+Verdicts Collect(int task, int faculty, Entries& e)
+{
+    Verdicts v;
+    const lintest::Judged j = lintest::JudgedEntries(task, faculty, e);
+    for (const std::int32_t* p : j.ints)
+        v.ints.push_back(*p);
+    for (const auto& group : j.groups) {
+        for (const float* p : group)
+            EXPECT_EQ(*p, *group.front()) << "a float group shares one verdict";
+        v.groups.push_back(*group.front());
+    }
+    return v;
+}
+
+// One stream position: where task k's generator started and ended, and what it showed.
+struct Position {
+    std::uint32_t start = 0, end = 0;
+    LinTaskData data;
+    lintest::Answers answers;
+};
+
+Position At(std::uint32_t start, int task, int faculty)
+{
+    Position p;
+    p.start = start;
+    rnd::setState(start);
+    lintest::Generate(task, faculty, p.data);
+    p.end = rnd::state();
+    rnd::setState(start);
+    lintest::Solve(task, faculty, p.answers);
+    return p;
+}
+
+Entries RunFrom(const Position& p, int task, int faculty, Entries e)
+{
+    rnd::setState(p.start);
+    Check(task, faculty, e);
+    EXPECT_EQ(rnd::state(), p.end) << "the checker ends where its generator ended";
+    return e;
+}
+
+Entries AfterChain(std::int32_t seed, int faculty, int task, Entries e)
+{
+    lintest::SeedBefore(seed, faculty, task);
+    Check(task, faculty, e);
+    return e;
+}
+
+} // namespace
+
+// ---- Verdict tables -------------------------------------------------------------
+
+TEST(LinChecker, Task1SeedZero)
+{
+    Entries e;
+    e.detA = -8;
+    e.detB = 7;
+    e.detAB = -56;
+    e.detBA = 56;
+    e.AB = {{{2, -2, 2}, {-9, 6, 2}, {14, -6, -6}}};
+    e.BA = {{{-20, 12, -8}, {-14, -2, -15}, {20, 6, 24}}};
+    e = AfterChain(0, 3, 1, e);
+    EXPECT_EQ((std::array{e.detA, e.detB, e.detAB, e.detBA}), (std::array{0, 0, 0, 1}));
+    EXPECT_EQ(e.AB, Mat3{});
+    EXPECT_EQ(e.BA, Mat3{});
+}
+
+TEST(LinChecker, Task2SeedZeroExpansions)
+{
+    const struct {
+        std::int32_t expansionNo, byColumn;
+        LinChecker::Int4 mult;
+        Mat3 minor1;
+        LinChecker::Int4 minorDet;
+        LinChecker::Int4 multVerdicts;
+    } cases[] = {
+        {1, 0, {-3, 0, 2, -5}, {{{-4, -3, 2}, {-2, 0, -3}, {4, 1, -1}}}, {26, -56, -166, 72}, {0, 0, 0, 0}},
+        {1, 0, {-3, 0, 2, 5}, {{{-4, -3, 2}, {-2, 0, -3}, {4, 1, -1}}}, {26, -56, -166, 72}, {0, 0, 0, 1}},
+        {2, 1, {0, -4, -2, 4}, {{{-5, -3, 2}, {-4, 0, -3}, {-5, 1, -1}}}, {-56, 33, 67, -13}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.expansionNo = c.expansionNo;
+        e.byColumn = c.byColumn;
+        e.mult = c.mult;
+        e.minor1 = c.minor1;
+        e.minorDet = c.minorDet;
+        e.det = -50;
+        e = AfterChain(0, 3, 2, e);
+        EXPECT_EQ(e.det, 0);
+        EXPECT_EQ(e.mult, c.multVerdicts);
+        EXPECT_EQ(e.minor1, Mat3{});
+        EXPECT_EQ(e.minorDet, (LinChecker::Int4{0, 0, 0, 0}));
+        EXPECT_EQ(e.expansionNo, c.expansionNo);
+        EXPECT_EQ(e.byColumn, c.byColumn);
+    }
+}
+
+// An expansion number or direction out of range reads nothing outside M, judges the
+// determinant and marks every expansion-dependent entry wrong.
+TEST(LinChecker, Task2OutOfRangeExpansion)
+{
+    const struct {
+        std::int32_t expansionNo, byColumn;
+    } cases[] = {{0, 0}, {5, 0}, {-1, 1}, {INT32_MAX, 0}, {INT32_MIN, 1}, {1, 2}, {4, -1}};
+    lintest::SeedBefore(0, 3, 2);
+    const std::uint32_t start = rnd::state();
+    LinTaskData d;
+    lintest::Generate(2, 3, d);
+    const std::uint32_t end = rnd::state();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.expansionNo << " " << c.byColumn);
+        Entries e;
+        e.expansionNo = c.expansionNo;
+        e.byColumn = c.byColumn;
+        e.mult = {-3, 0, 2, -5};
+        e.det = -50;
+        rnd::setState(start);
+        Check(2, 3, e);
+        EXPECT_EQ(rnd::state(), end);
+        EXPECT_EQ(e.det, 0);
+        EXPECT_EQ(e.mult, (LinChecker::Int4{1, 1, 1, 1}));
+        EXPECT_EQ(e.minorDet, (LinChecker::Int4{1, 1, 1, 1}));
+        for (const Mat3& m : {e.minor1, e.minor2, e.minor3, e.minor4})
+            EXPECT_EQ(m, (Mat3{{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}));
+        EXPECT_EQ(e.expansionNo, c.expansionNo);
+        EXPECT_EQ(e.byColumn, c.byColumn);
+
+        e.det = -49;
+        rnd::setState(start);
+        Check(2, 3, e);
+        EXPECT_EQ(e.det, 1);
+    }
+}
+
+TEST(LinChecker, Task3RightXWithWrongAdjugate)
+{
+    for (int faculty : {3, 4, 10}) {
+        SCOPED_TRACE(faculty);
+        Entries e;
+        lintest::SeedBefore(kVariant, faculty, 3);
+        lintest::Answers a;
+        lintest::Solve(3, faculty, a);
+        e.X = a.X;
+        e.adjA[1][2] = 999;
+        e = AfterChain(kVariant, faculty, 3, e);
+        EXPECT_EQ(e.X, Mat3{});
+        EXPECT_EQ(e.adjA[1][2], 1);
+    }
+}
+
+TEST(LinChecker, Task4RankTable)
+{
+    const struct {
+        int faculty;
+        std::int32_t seed, typed, verdict;
+    } cases[] = {
+        {3, kVariant, 3, 0}, {3, kVariant, 2, 1}, {4, kVariant, 3, 0}, {10, kVariant, 3, 0}, {10, kVariant, 5, 1},
+        {1, 430, 2, 0},      {1, 430, 3, 1},      {4, 637, 2, 0},      {10, 4289, 2, 0},    {10, 4289, 3, 1},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.rank4 = c.typed;
+        EXPECT_EQ(AfterChain(c.seed, c.faculty, 4, e).rank4, c.verdict)
+            << "faculty " << c.faculty << " seed " << c.seed << " rank " << c.typed;
+    }
+}
+
+TEST(LinChecker, Task5JudgesEachUnknownAlone)
+{
+    Entries e;
+    e.xyz = {2, 4, 6};
+    EXPECT_EQ(AfterChain(kVariant, 3, 5, e).xyz, (Vec3{0, 1, 1}));
+}
+
+TEST(LinChecker, Task6Table)
+{
+    const Mat5x3 facultyThree{{{41, 17, 12}, {-32, -13, -10}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const Mat5x3 facultyTen{{{1, 11, -1}, {-4, -17, -1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    Mat5x3 swapped = facultyThree; // the same solutions, another order: wrong entry by entry
+    for (auto& row : swapped)
+        std::swap(row[0], row[1]);
+    const struct {
+        int faculty;
+        std::int32_t rank;
+        Mat5x3 F;
+        bool allRight;
+    } cases[] = {{3, 2, facultyThree, true}, {10, 2, facultyTen, true}, {3, 2, swapped, false}, {3, 3, facultyThree, false}};
+    for (const auto& c : cases) {
+        Entries e;
+        e.rank6 = c.rank;
+        e.F6 = c.F;
+        e = AfterChain(kVariant, c.faculty, 6, e);
+        EXPECT_EQ(e.rank6 == 0 && e.F6 == Mat5x3{}, c.allRight) << "faculty " << c.faculty;
+        if (c.F == swapped) {
+            EXPECT_EQ(e.F6[0][0], 1);
+            EXPECT_EQ(e.F6[2][2], 0);
+        }
+    }
+}
+
+// The system of the student variant: rows (4, 2, 3, 1), (-3, -5, 4, -1), (-4, 1, 5, 2),
+// (-8, 5, 18, 7), right-hand sides 7, -22, -11, -26.
+TEST(LinChecker, Task7ParticularSolutionsAndTolerance)
+{
+    // x off by e: column 0 is (4, -3, -4, -8), so the last equation misses by 8e.
+    const float e1 = 0.0099f / 8;
+    const float e2 = 0.0101f / 8;
+    const struct {
+        LinChecker::Float4 particular;
+        float verdict;
+    } cases[] = {
+        {{2, 1, -2, 3}, 0.0f},
+        {{26, -82, -41, 190}, 0.0f},
+        {{2, 1, -2, 2}, 1.0f},
+        {{2.125f, 1, -2, 3}, 1.0f},         // misses the first equation by 0.5
+        {{2 + 0.005f / 8, 1, -2, 3}, 0.0f}, // misses no equation by more than 0.005
+        {{2, 1, -2, 3 + 0.0099f / 7}, 0.0f}, // column 3's largest coefficient is 7
+        {{2, 1, -2, 3 + 0.0101f / 7}, 1.0f},
+        {{2 + e1, 1, -2, 3}, 0.0f},
+        {{2 + e2, 1, -2, 3}, 1.0f},
+        {{NAN, 1, -2, 3}, 1.0f},
+        {{INFINITY, 1, -2, 3}, 1.0f},
+        {{3e38f, 3e38f, 3e38f, 3e38f}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.particular = c.particular;
+        e.constants = c.particular;
+        e = AfterChain(kVariant, 3, 7, e);
+        for (float v : e.particular)
+            EXPECT_EQ(v, c.verdict) << c.particular[0] << " " << c.particular[3];
+        for (float v : e.constants)
+            EXPECT_EQ(v, c.verdict);
+    }
+}
+
+TEST(LinChecker, Task7Ranks)
+{
+    const struct {
+        int faculty;
+        std::int32_t seed, rankA, rankAb, verdictA, verdictAb;
+    } cases[] = {
+        {3, kVariant, 3, 3, 0, 0}, {3, kVariant, 4, 4, 1, 1}, {3, kVariant, 3, 4, 0, 1},
+        {10, 26, 2, 2, 0, 0},      {10, 104, 3, 3, 1, 1},     {10, 1818, 2, 2, 0, 0}, {1, 613, 2, 3, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.rankA = c.rankA;
+        e.rankAb = c.rankAb;
+        e = AfterChain(c.seed, c.faculty, 7, e);
+        EXPECT_EQ(e.rankA, c.verdictA) << "seed " << c.seed;
+        EXPECT_EQ(e.rankAb, c.verdictAb) << "seed " << c.seed;
+    }
+}
+
+// The student variant's matrix has eigenvalues 1, 3, -2 with eigenvectors
+// (1/3, 1/3, 1), (2/7, 1/7, 1), (1/6, 11/12, 1) and characteristic equation
+// lambda^3 - 2 lambda^2 - 5 lambda + 6 = 0.
+TEST(LinChecker, Task8EigenvaluesTable)
+{
+    // -2147483647 - 1 = -2^31 and the other factors are even, so the determinant of
+    // A - lambda E wraps to 0 in int32.
+    const std::int32_t wraps = -2147483647;
+    const struct {
+        Vec3 typed, verdicts;
+    } cases[] = {
+        {{1, 3, -2}, {0, 0, 0}},   {{3, -2, 1}, {0, 0, 0}},           {{1, 1, 1}, {0, 0, 0}},
+        {{2, 3, -2}, {1, 0, 0}},   {{wraps, INT32_MAX, INT32_MIN}, {1, 1, 1}}, {{0, -1, 6}, {1, 1, 1}},
+    };
+    const Mat3 a{{{-3, -2, 2}, {6, -2, -1}, {-10, -8, 7}}};
+    Mat3 shifted = a;
+    for (int i = 0; i < 3; ++i)
+        shifted[i][i] = i32::sub(a[i][i], wraps);
+    ASSERT_EQ(Det3(shifted), 0) << "the wrapped determinant would let it pass";
+    for (const auto& c : cases) {
+        Entries e;
+        e.lambda = c.typed;
+        EXPECT_EQ(AfterChain(kVariant, 3, 8, e).lambda, c.verdicts) << c.typed[0];
+    }
+}
+
+TEST(LinChecker, Task8EigenvectorsAndCoefficients)
+{
+    const float third = 1.0f / 3;
+    const struct {
+        Vec3 lambda;
+        Vec3f row0;
+        float verdict0;
+    } cases[] = {
+        {{1, 3, -2}, {third, third, 1}, 0.0f},
+        {{1, 3, -2}, {1, 1, 3}, 0.0f},
+        {{1, 3, -2}, {-2, -2, -6}, 0.0f},
+        {{1, 3, -2}, {0.33f, 0.33f, 1}, 0.0f},
+        {{1, 3, -2}, {0.31f, 0.33f, 1}, 1.0f},
+        {{1, 3, -2}, {0.001f, 0.001f, 0.003f}, 0.0f}, // a multiple, however small
+        {{1, 3, -2}, {0, 0, 0}, 1.0f},
+        {{1, 3, -2}, {1, 0, 0}, 1.0f},
+        {{1, 3, -2}, {2, 1, 7}, 1.0f},  // the eigenvector of 3, in the row of 1
+        {{3, 1, -2}, {2, 1, 7}, 0.0f},  // rows follow the eigenvalues as typed
+        {{2, 3, -2}, {third, third, 1}, 1.0f}, // no eigenvector belongs to 2
+        {{-2, 3, 1}, {0.17f, 0.92f, 1}, 0.0f},
+        {{-2, 3, 1}, {0.15f, 0.92f, 1}, 1.0f},
+        {{1, 3, -2}, {NAN, third, 1}, 1.0f},
+        {{1, 3, -2}, {INFINITY, 1, 3}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.lambda = c.lambda;
+        e.H = {c.row0, Vec3f{2, 1, 7}, Vec3f{2, 11, 12}};
+        e.charCoef = {-2, -5, 6};
+        e = AfterChain(kVariant, 3, 8, e);
+        EXPECT_EQ(e.H[0], (Vec3f{c.verdict0, c.verdict0, c.verdict0})) << c.row0[0] << " " << c.row0[1];
+        EXPECT_EQ(e.charCoef, (Vec3{0, 0, 0}));
+    }
+
+    Entries e;
+    e.charCoef = {2, -5, -6}; // the equation with the opposite signs
+    EXPECT_EQ(AfterChain(kVariant, 3, 8, e).charCoef, (Vec3{1, 0, 1}));
+}
+
+TEST(LinChecker, Task9JudgesTheMatricesApart)
+{
+    Entries e;
+    e.F9 = {{{11, 8, -2}, {-8, -15, 4}, {5, 14, 6}}};
+    e.A2[0][0] = 12345;
+    e = AfterChain(kVariant, 3, 9, e);
+    EXPECT_EQ(e.F9, Mat3{});
+    EXPECT_EQ(e.A2[0][0], 1);
+}
+
+// ---- Properties over many students and all three faculty variants ---------------
+
+// Right entries come back all right; one wrong entry comes back wrong alone (a float
+// group as a whole; a wrong eigenvalue also takes its eigenvector row with it).
+TEST(LinChecker, RightEntriesPassAndOneWrongEntryFailsAlone)
+{
+    for (int faculty : {3, 4, 10}) {
+        const int seeds = faculty == 4 ? 6 : 40;
+        for (int i = 0; i < seeds; ++i) {
+            const std::int32_t seed = i * 7727 - 5000;
+            lintest::Seed(seed);
+            for (int task = 1; task <= 9; ++task) {
+                SCOPED_TRACE(testing::Message() << "faculty " << faculty << " seed " << seed << " task " << task);
+                const Position p = At(rnd::state(), task, faculty);
+                const Entries right = RightEntries(task, faculty, static_cast<std::uint32_t>(seed), p.data, p.answers);
+
+                Entries judged = RunFrom(p, task, faculty, right);
+                const Verdicts all = Collect(task, faculty, judged);
+                for (std::int32_t v : all.ints)
+                    ASSERT_EQ(v, 0);
+                for (float v : all.groups)
+                    ASSERT_EQ(v, 0.0f);
+
+                const std::size_t intCount = all.ints.size();
+                for (std::size_t k = 0; k < intCount; ++k) {
+                    Entries wrong = right;
+                    std::int32_t& entry = *lintest::JudgedEntries(task, faculty, wrong).ints[k];
+                    entry = i32::add(entry, 100);
+                    wrong = RunFrom(p, task, faculty, wrong);
+                    const Verdicts v = Collect(task, faculty, wrong);
+                    for (std::size_t m = 0; m < intCount; ++m)
+                        ASSERT_EQ(v.ints[m], m == k ? 1 : 0) << "perturbed entry " << k << ", verdict " << m;
+                    for (std::size_t g = 0; g < v.groups.size(); ++g)
+                        ASSERT_EQ(v.groups[g], task == 8 && g == k ? 1.0f : 0.0f) << "group " << g;
+                }
+                const std::size_t groupCount = all.groups.size();
+                for (std::size_t g = 0; g < groupCount; ++g) {
+                    Entries wrong = right;
+                    const auto group = lintest::JudgedEntries(task, faculty, wrong).groups[g];
+                    float largest = 0;
+                    for (const float* f : group)
+                        largest = std::max(largest, std::fabs(*f));
+                    *group[0] += std::max(largest, 0.5f);
+                    wrong = RunFrom(p, task, faculty, wrong);
+                    const Verdicts v = Collect(task, faculty, wrong);
+                    for (std::int32_t verdict : v.ints)
+                        ASSERT_EQ(verdict, 0);
+                    for (std::size_t h = 0; h < groupCount; ++h)
+                        ASSERT_EQ(v.groups[h], h == g ? 1.0f : 0.0f) << "perturbed group " << g;
+                }
+                rnd::setState(p.end);
+            }
+        }
+    }
+}
+
+// Whatever the entries hold, each checker ends where its generator ended, so the
+// chain of checkers 1 to k after one seed stays on the stream.
+TEST(LinChecker, ChainStaysOnTheStreamWhateverTheEntries)
+{
+    const std::int32_t ints[] = {0, 1, -1, 3, 5, INT32_MAX, INT32_MIN, -2147483647, 1000000};
+    const float floats[] = {0.0f, 1.0f, -0.5f, NAN, INFINITY, -INFINITY, 3e38f, 1e-30f};
+    for (int faculty : {3, 4, 10}) {
+        const int seeds = faculty == 4 ? 10 : 60;
+        for (int i = 0; i < seeds; ++i) {
+            const std::int32_t seed = i * 15485863 + 7;
+            std::vector<std::uint32_t> ends;
+            lintest::Seed(seed);
+            LinTaskData d;
+            for (int task = 1; task <= 9; ++task) {
+                lintest::Generate(task, faculty, d);
+                ends.push_back(rnd::state());
+            }
+            Entries e;
+            unsigned pick = static_cast<unsigned>(i);
+            for (int task = 1; task <= 9; ++task) {
+                lintest::Judged j = lintest::JudgedEntries(task, faculty, e);
+                for (std::int32_t* p : j.ints)
+                    *p = ints[pick++ % std::size(ints)];
+                for (auto& group : j.groups)
+                    for (float* f : group)
+                        *f = floats[pick++ % std::size(floats)];
+            }
+            e.expansionNo = ints[pick++ % std::size(ints)];
+            e.byColumn = ints[pick++ % std::size(ints)];
+            lintest::Seed(seed);
+            for (int task = 1; task <= 9; ++task) {
+                Check(task, faculty, e);
+                ASSERT_EQ(rnd::state(), ends[task - 1]) << "faculty " << faculty << " seed " << seed << " task " << task;
+            }
+        }
+    }
+}
