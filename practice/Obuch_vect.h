@@ -99,10 +99,12 @@ public:
     void Button3Click();
     void Button5Click();
 
+    // The answer field EditN of this window.
+    ui::Edit& AnswerEdit(int number);
+
 private:
     void ResetFields();
     void WriteActiveStatement();
-    ui::Edit& AnswerEdit(int number);
     practice::Sheets Sheets();
 
     VektTaskData TaskData;

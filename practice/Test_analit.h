@@ -89,9 +89,11 @@ public:
     void Button3Click();
     void Button4Click();
 
+    // The answer field EditN of this window.
+    ui::Edit& AnswerEdit(int number);
+
 private:
     void WriteActiveStatement(statements::Occasion occasion);
-    ui::Edit& AnswerEdit(int number);
     practice::Sheets Sheets();
 
     AnalitTaskData TaskData;

@@ -102,7 +102,8 @@ ui::Edit& TForm_test_vekt::AnswerEdit(int number)
     case 21: return Edit21;
     case 22: return Edit22;
     case 25: return Edit25;
-    default: return Edit37;
+    case 37: return Edit37;
+    default: throw ui::Error("Edit" + std::to_string(number) + " is no answer field of the test window");
     }
 }
 
