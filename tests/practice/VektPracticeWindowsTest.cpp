@@ -186,7 +186,7 @@ TYPED_TEST(VektPracticeWindow, ANonNumericEntryShowsTheConversionErrorAndChecksN
         EXPECT_TRUE(ui::UserClick(this->W().Button2));
         this->ExpectVerdict(true);
         const int first = this->Fields(3).front(), last = this->Fields(3).back();
-        this->Enter(first, "99");
+        this->Enter(first, Typed(this->Right(3).at(first) + 7));
         this->Enter(last, "1x");
         EXPECT_TRUE(ui::UserClick(this->W().Button2));
         const auto boxes = this->script.MessageBoxes();
