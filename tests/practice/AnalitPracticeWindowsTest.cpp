@@ -50,14 +50,17 @@ protected:
                 &W().RichEdit5, &W().RichEdit6, &W().RichEdit7};
     }
 
-    // Analytic geometry in the window's Mode, then the settings window's writes and the
-    // modal show, during which `act` runs.
-    void Open(std::initializer_list<int> unticked, std::function<void()> act)
+    // Analytic geometry in the window's Mode, then the settings window's writes, the show, and
+    // `act` while it is up. Shown modelessly: in a scripted modal show the user's clicks
+    // would run nested in the script's handler, where a raised error ends the script
+    // instead of reaching its message box as in the program.
+    void Open(std::initializer_list<int> unticked, const std::function<void()>& act)
     {
         ChooseInSettings(2, Kind::Mode, unticked);
         WriteSettings(W(), W().Edit68, Sheets());
-        script.AnswerModal(W(), std::move(act));
-        W().ShowModal();
+        W().Show();
+        act();
+        W().Close();
         EXPECT_TRUE(script.Problems().empty());
     }
 
