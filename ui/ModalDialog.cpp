@@ -21,6 +21,7 @@ int RunModalDialog(QDialog& dialog)
     int result = QDialog::Rejected;
     {
         detail::ModalScope modal;
+        dialog.setWindowModality(Qt::ApplicationModal);
         if (Script* script = Script::Active()) {
             script->Record({Shown::Kind::Dialog, FromQ(dialog.windowTitle()), {}, {}, MessageIcon::None, nullptr});
             dialog.setResult(QDialog::Rejected);
@@ -32,11 +33,12 @@ int RunModalDialog(QDialog& dialog)
                 dialog.reject();
             result = dialog.result();
         } else {
-            dialog.setWindowModality(Qt::ApplicationModal);
             // Ending the program closes the dialog too.
             QEventLoop loop;
             QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-            dialog.open();
+            // Not open(): it would make the dialog window-modal, leaving the other forms usable.
+            dialog.setResult(QDialog::Rejected);
+            dialog.show();
             detail::RunLoop(loop);
             if (dialog.isVisible())
                 dialog.reject();

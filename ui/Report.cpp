@@ -1,7 +1,10 @@
 #include "Report.h"
+#include "Control.h"
 #include "Error.h"
+#include "MessageBox.h"
+#include "ModalDialog.h"
 #include "ReportLayout.h"
-#include <QMessageBox>
+#include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -9,12 +12,6 @@
 namespace ui {
 
 namespace {
-
-QuickReport::ModalRunner& modalRunner()
-{
-    static QuickReport::ModalRunner runner;
-    return runner;
-}
 
 // The printer the platform calls current: the default one, else the first installed.
 QPrinterInfo currentPrinter()
@@ -30,60 +27,46 @@ QPrinterInfo currentPrinter()
 
 } // namespace
 
-const QString QuickReport::Title = QStringLiteral("Предварительный просмотр");
-const QString QuickReport::NoPrinterMessage = QStringLiteral("Принтер не установлен.");
+const std::string QuickReport::Title = "Предварительный просмотр";
+const std::string QuickReport::NoPrinterMessage = "Принтер не установлен.";
 
-void QuickReport::setModalRunner(ModalRunner runner)
-{
-    modalRunner() = std::move(runner);
-}
-
-int QuickReport::runModal(QDialog& dialog)
-{
-    if (modalRunner())
-        return modalRunner()(dialog);
-    return dialog.exec();
-}
-
-QuickReport::QuickReport(const ReportLabel& title, const ReportLabel& designation,
-                         const ReportRichText& text, QWidget* parent)
-    : title_(title), designation_(designation), text_(text), parent_(parent)
+QuickReport::QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text)
+    : title_(title), designation_(designation), text_(text)
 {
 }
 
-int QuickReport::printTo(QPrinter& printer) const
+int QuickReport::PrintTo(QPrinter& printer) const
 {
     setUpReportPage(printer);
-    return paintReport(printer, {title_.caption(), designation_.caption(), &text_.Lines.lines()});
+    return paintReport(printer, {ToQ(title_.Caption()), ToQ(designation_.Caption()), &text_.Lines.lines()});
 }
 
 void QuickReport::Preview()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Title);
+    printer.setDocName(ToQ(Title));
     setUpReportPage(printer);
-    QPrintPreviewDialog dialog(&printer, parent_);
-    dialog.setWindowTitle(Title);
+    // Over the window that asked for it, which the report form never is: it is not shown.
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(ToQ(Title));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) { printTo(*target); });
-    runModal(dialog);
+                     [this](QPrinter* target) { PrintTo(*target); });
+    RunModalDialog(dialog);
 }
 
 QuickReport::PrintResult QuickReport::Print()
 {
     const QPrinterInfo info = currentPrinter();
     if (info.isNull()) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), NoPrinterMessage,
-                        QMessageBox::Ok, parent_);
-        runModal(box);
+        MessageBox(NoPrinterMessage, "Ошибка", MessageIcon::Error);
         return PrintResult::NoPrinter;
     }
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(Title);
+    printer.setDocName(ToQ(Title));
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages); // the whole report, not just its first page
-    if (printTo(printer) == 0)
-        throw Error("Cannot print on printer \"" + info.printerName().toStdString() + "\"");
+    if (PrintTo(printer) == 0)
+        throw Error("Cannot print on printer \"" + FromQ(info.printerName()) + "\"");
     return PrintResult::Printed;
 }
 

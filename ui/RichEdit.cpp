@@ -3,111 +3,141 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace ui {
 
 namespace {
 
-Qt::Alignment toQt(Alignment alignment)
+Qt::Alignment ToQt(Alignment alignment)
 {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 } // namespace
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent)
+// Mirrors the line list in the document and hands what the user types back to it.
+class RichEdit::TextView : public QTextEdit, private RichLinesView {
+public:
+    TextView(QWidget* parent, RichEdit& owner) : QTextEdit(parent), owner_(owner)
+    {
+        setAcceptRichText(false);
+        connect(this, &QTextEdit::textChanged, this, &TextView::TakeUserEdits);
+    }
+
+    void Attach() { owner_.Lines.setView(this); }
+    void Detach()
+    {
+        owner_.Lines.setView(nullptr);
+        disconnect(this, &QTextEdit::textChanged, this, &TextView::TakeUserEdits);
+    }
+
+private:
+    void linesAppended(std::size_t first) override
+    {
+        {
+            const Updating updating(*this);
+            QTextCursor cursor(document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.beginEditBlock();
+            const TextLines& lines = owner_.Lines.lines();
+            for (std::size_t i = first; i < lines.size(); ++i) {
+                QTextBlockFormat format;
+                format.setAlignment(ToQt(lines[i].alignment));
+                if (i == 0)
+                    cursor.setBlockFormat(format);
+                else
+                    cursor.insertBlock(format);
+                cursor.insertText(QString::fromStdString(lines[i].text));
+            }
+            cursor.endEditBlock();
+        }
+        Fire(owner_.OnChange);
+    }
+
+    void linesReset() override
+    {
+        {
+            const Updating updating(*this);
+            clear();
+        }
+        if (owner_.Lines.lines().empty())
+            Fire(owner_.OnChange);
+        else
+            linesAppended(0);
+    }
+
+    void TakeUserEdits()
+    {
+        if (updating_)
+            return;
+        TextLines lines;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            const bool centred = (block.blockFormat().alignment() & Qt::AlignHCenter) != 0;
+            lines.push_back({block.text().toStdString(), centred ? Alignment::Center : Alignment::Left});
+        }
+        // An empty control is one empty block but no lines.
+        if (lines.size() == 1 && lines.front().text.empty())
+            lines.clear();
+        owner_.Lines.replaceFromView(std::move(lines));
+        Fire(owner_.OnChange);
+    }
+
+    // The document follows the lines: no echo back into them meanwhile.
+    class Updating {
+    public:
+        explicit Updating(TextView& view) : view_(view), saved_(view.updating_) { view_.updating_ = true; }
+        ~Updating() { view_.updating_ = saved_; }
+        Updating(const Updating&) = delete;
+        Updating& operator=(const Updating&) = delete;
+
+    private:
+        TextView& view_;
+        bool saved_;
+    };
+
+    RichEdit& owner_;
+    bool updating_ = false;
+};
+
+RichEdit::RichEdit(Container& parent, std::string_view name)
+    : Control(new TextView(parent.Host(), *this), name), view_(static_cast<TextView*>(Widget()))
 {
-    setAcceptRichText(false);
-    setScrollBars(scrollBars_);
-    Lines.setView(this);
-    connect(this, &QTextEdit::textChanged, this, &RichEdit::takeUserEdits);
+    view_->Attach();
+    SetScrollBars(scrollBars_);
 }
 
 RichEdit::~RichEdit()
 {
-    Lines.setView(nullptr);
+    if (Widget() != nullptr) // its container may have taken it down already
+        view_->Detach();
 }
 
-void RichEdit::setScrollBars(ScrollBars bars)
+QTextEdit* RichEdit::View() const { return view_; }
+
+bool RichEdit::ReadOnly() const { return view_->isReadOnly(); }
+void RichEdit::SetReadOnly(bool readOnly) { view_->setReadOnly(readOnly); }
+
+void RichEdit::SetScrollBars(ScrollStyle bars)
 {
     scrollBars_ = bars;
-    const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
-    const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
-    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const bool vertical = bars == ScrollStyle::Vertical || bars == ScrollStyle::Both;
+    const bool horizontal = bars == ScrollStyle::Horizontal || bars == ScrollStyle::Both;
+    view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void RichEdit::setWordWrap(bool on)
-{
-    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-}
+bool RichEdit::WordWrap() const { return view_->lineWrapMode() != QTextEdit::NoWrap; }
+void RichEdit::SetWordWrap(bool wrap) { view_->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap); }
 
-void RichEdit::setColor(const QColor& color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
-}
+void RichEdit::SetBorder(bool border) { view_->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame); }
 
-QColor RichEdit::color() const
+void RichEdit::SetColor(Color color)
 {
-    return palette().color(QPalette::Base);
-}
-
-void RichEdit::setFontColor(const QColor& color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
-}
-
-QColor RichEdit::fontColor() const
-{
-    return palette().color(QPalette::Text);
-}
-
-void RichEdit::linesAppended(std::size_t first)
-{
-    updating_ = true;
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    const TextLines& lines = Lines.lines();
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        QTextBlockFormat format;
-        format.setAlignment(toQt(lines[i].alignment));
-        if (i == 0)
-            cursor.setBlockFormat(format);
-        else
-            cursor.insertBlock(format);
-        cursor.insertText(QString::fromStdString(lines[i].text));
-    }
-    cursor.endEditBlock();
-    updating_ = false;
-}
-
-void RichEdit::linesReset()
-{
-    updating_ = true;
-    clear();
-    updating_ = false;
-    if (!Lines.lines().empty())
-        linesAppended(0);
-}
-
-void RichEdit::takeUserEdits()
-{
-    if (updating_)
-        return;
-    TextLines lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const bool centred = (block.blockFormat().alignment() & Qt::AlignHCenter) != 0;
-        lines.push_back({block.text().toStdString(), centred ? Alignment::Center : Alignment::Left});
-    }
-    // An empty control is one empty block but no lines.
-    if (lines.size() == 1 && lines.front().text.empty())
-        lines.clear();
-    Lines.replaceFromView(std::move(lines));
+    color_ = color;
+    QPalette palette = view_->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    view_->setPalette(palette);
 }
 
 } // namespace ui

@@ -1,44 +1,49 @@
 #pragma once
+#include "Control.h"
+#include "Handler.h"
 #include "RichLines.h"
-#include <QColor>
-#include <QTextEdit>
+
+class QTextEdit;
 
 namespace ui {
 
+enum class ScrollStyle { None, Horizontal, Vertical, Both };
+
 // The rich-edit control: its logical lines live in Lines, and the view shows them
 // with the alignment each line was added under. Wrapping is the view's business only.
-class RichEdit : public QTextEdit, private RichLinesView {
-    Q_OBJECT
+//   ui::RichEdit RichEdit1{TabSheet1, "RichEdit1"};
+class RichEdit : public Control {
 public:
-    enum class ScrollBars { None, Horizontal, Vertical, Both };
-
-    explicit RichEdit(QWidget* parent = nullptr);
+    RichEdit(Container& parent, std::string_view name);
     ~RichEdit() override;
 
     RichLines Lines;
 
     // The alignment of the paragraphs added from now on.
-    void setParagraphAlignment(Alignment alignment) { Lines.setAlignment(alignment); }
-    Alignment paragraphAlignment() const { return Lines.alignment(); }
+    void SetParagraphAlignment(Alignment alignment) { Lines.setAlignment(alignment); }
+    Alignment ParagraphAlignment() const { return Lines.alignment(); }
 
-    void setScrollBars(ScrollBars bars);
-    ScrollBars scrollBars() const { return scrollBars_; }
-    void setWordWrap(bool on);
-    bool wordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    ScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(ScrollStyle bars);
+    bool WordWrap() const;
+    void SetWordWrap(bool wrap);
+    // A sunken frame as designed, or none.
+    void SetBorder(bool border);
+    Color BackgroundColor() const { return color_; }
+    void SetColor(Color color);
 
-    // Background (the control's Color) and text colour.
-    void setColor(const QColor& color);
-    QColor color() const;
-    void setFontColor(const QColor& color);
-    QColor fontColor() const;
+    // Runs whenever the text changes, typed or set by program.
+    Handler OnChange;
+
+    QTextEdit* View() const;
 
 private:
-    void linesAppended(std::size_t first) override;
-    void linesReset() override;
-    void takeUserEdits();
-
-    ScrollBars scrollBars_ = ScrollBars::Vertical;
-    bool updating_ = false;
+    class TextView;
+    TextView* view_;
+    ScrollStyle scrollBars_ = ScrollStyle::Vertical;
+    Color color_ = clWindow;
 };
 
 } // namespace ui

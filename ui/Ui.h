@@ -16,5 +16,7 @@
 #include "PageControl.h"
 #include "Panel.h"
 #include "RadioGroup.h"
+#include "Report.h"
+#include "RichEdit.h"
 #include "SaveDialog.h"
 #include "StatusBar.h"

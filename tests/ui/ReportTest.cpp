@@ -1,6 +1,7 @@
+#include "Application.h"
 #include "Report.h"
+#include "Script.h"
 #include <QApplication>
-#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -23,8 +24,7 @@ struct ReportForm {
 
 class ReportTest : public ::testing::Test {
 protected:
-    void TearDown() override { ui::QuickReport::setModalRunner(nullptr); }
-
+    ui::Application app{"Курс"};
     // Renders to PDF and returns the text of each page.
     std::vector<QString> renderedPages(ReportForm& form, int* pageCount = nullptr)
     {
@@ -32,7 +32,7 @@ protected:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        const int pages = form.QuickRep1.printTo(printer);
+        const int pages = form.QuickRep1.PrintTo(printer);
         if (pageCount != nullptr)
             *pageCount = pages;
         std::vector<QString> texts;
@@ -53,8 +53,8 @@ protected:
 TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
 {
     ReportForm form;
-    form.QRLabel1.setCaption("Вариант ");
-    form.QRLabel2.setCaption("03-205 №7 2002г.");
+    form.QRLabel1.SetCaption("Вариант ");
+    form.QRLabel2.SetCaption("03-205 №7 2002г.");
     const int lineCount = 180;
     form.QRRichText1.Lines.Add("Заголовок текста");
     for (int i = 1; i <= lineCount; ++i)
@@ -64,7 +64,7 @@ TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
     std::string paragraph;
     for (int i = 1; i <= wordCount; ++i)
         paragraph += "слово" + std::to_string(i) + " ";
-    form.QRRichText1.setParagraphAlignment(ui::Alignment::Center);
+    form.QRRichText1.SetParagraphAlignment(ui::Alignment::Center);
     form.QRRichText1.Lines.Add(paragraph);
 
     int pages = 0;
@@ -103,7 +103,7 @@ TEST_F(ReportTest, LongTextFlowsOverPagesWithTheTitleOnTheFirstOnly)
 TEST_F(ReportTest, EmptyTextGivesOnePageWithTheTitle)
 {
     ReportForm form;
-    form.QRLabel2.setCaption("01-101 №1 2024г.");
+    form.QRLabel2.SetCaption("01-101 №1 2024г.");
     int pages = 0;
     const std::vector<QString> texts = renderedPages(form, &pages);
     ASSERT_EQ(pages, 1);
@@ -114,8 +114,8 @@ TEST_F(ReportTest, EmptyTextGivesOnePageWithTheTitle)
 TEST_F(ReportTest, LabelsPersistBetweenUsesUntilOverwritten)
 {
     ReportForm form;
-    form.QRLabel1.setCaption("Вариант ");
-    form.QRLabel2.setCaption(QString("05-312 №3 2002г."));
+    form.QRLabel1.SetCaption("Вариант ");
+    form.QRLabel2.SetCaption("05-312 №3 2002г.");
     form.QRRichText1.Lines.Add("первый вывод");
     renderedPages(form);
 
@@ -128,8 +128,8 @@ TEST_F(ReportTest, LabelsPersistBetweenUsesUntilOverwritten)
     EXPECT_FALSE(texts[0].contains("первый вывод"));
 
     // A group output blanks both labels.
-    form.QRLabel1.setCaption("");
-    form.QRLabel2.setCaption("");
+    form.QRLabel1.SetCaption("");
+    form.QRLabel2.SetCaption("");
     texts = renderedPages(form);
     EXPECT_FALSE(texts[0].contains("Вариант"));
     EXPECT_FALSE(texts[0].contains("05-312"));
@@ -143,34 +143,39 @@ TEST_F(ReportTest, PreviewShowsEveryPageUnderItsCaption)
     int expectedPages = 0;
     renderedPages(form, &expectedPages);
 
+    ui::Script script;
     QString title;
     int previewPages = -1;
-    ui::QuickReport::setModalRunner([&](QDialog& dialog) {
+    script.AnswerDialog([&](QDialog& dialog) {
         title = dialog.windowTitle();
         if (auto* widget = dialog.findChild<QPrintPreviewWidget*>()) {
             widget->updatePreview();
             previewPages = widget->pageCount();
         }
-        return 0;
     });
     form.QuickRep1.Preview();
     EXPECT_EQ(title, QString("Предварительный просмотр"));
     EXPECT_EQ(previewPages, expectedPages);
+    EXPECT_TRUE(script.Problems().empty());
 }
 
-TEST_F(ReportTest, PreviewOpensModallyAndReturnsWhenClosed)
+TEST_F(ReportTest, UnscriptedPreviewBlocksEveryWindowAndReturnsWhenClosed)
 {
     ReportForm form;
     form.QRRichText1.Lines.Add("текст");
     bool wasOpen = false;
+    bool applicationModal = false;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         wasOpen = modal != nullptr && qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
-        if (modal != nullptr)
+        if (modal != nullptr) {
+            applicationModal = modal->windowModality() == Qt::ApplicationModal;
             modal->close();
+        }
     });
-    form.QuickRep1.Preview(); // the default runner: the dialog's own event loop
+    form.QuickRep1.Preview();
     EXPECT_TRUE(wasOpen);
+    EXPECT_TRUE(applicationModal);
 }
 
 TEST_F(ReportTest, PrintWithoutPrinterSaysSoUnderTheErrorCaption)
@@ -179,14 +184,10 @@ TEST_F(ReportTest, PrintWithoutPrinterSaysSoUnderTheErrorCaption)
         GTEST_SKIP() << "a printer is installed here";
     ReportForm form;
     form.QRRichText1.Lines.Add("текст");
-    QString caption, text;
-    ui::QuickReport::setModalRunner([&](QDialog& dialog) {
-        caption = dialog.windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
-            text = box->text();
-        return 0;
-    });
+    ui::Script script;
     EXPECT_EQ(form.QuickRep1.Print(), ui::QuickReport::PrintResult::NoPrinter);
-    EXPECT_EQ(caption, QString("Ошибка"));
-    EXPECT_EQ(text, ui::QuickReport::NoPrinterMessage);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].caption, "Ошибка");
+    EXPECT_EQ(script.MessageBoxes()[0].text, "Принтер не установлен.");
+    EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
 }

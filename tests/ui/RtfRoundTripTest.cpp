@@ -1,4 +1,4 @@
-#include "RichEdit.h"
+#include "RichLines.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,31 +42,31 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
-    ui::RichEdit edit;
-    edit.setParagraphAlignment(Alignment::Center);
-    edit.Lines.Add("");
-    edit.Lines.Add(" Задание 1");
-    edit.Lines.Add("");
-    edit.Lines.Add(" Доказать det(AB)=det(BA)=detA*detB");
-    edit.setParagraphAlignment(Alignment::Left);
-    edit.Lines.Add("Вариант  03-205 №7  2002г.");
-    edit.Lines.Add("ЁёЇїІіЄєЎўҐґ «кавычки» — тире… €");
-    edit.Lines.Add("скобки {x} \\ обратная черта; ∑ ≤ ∞ 中 не из кодовой страницы");
-    edit.Lines.Add("   (  12  -3   5 )   x=-7/3   y=+1");
-    edit.Lines.Add(std::string(40, 'x') + " " + std::string(200, 'y'));
-    edit.Lines.Add("");
-    edit.Lines.Add("конец");
+    ui::RichLines lines;
+    lines.setAlignment(Alignment::Center);
+    lines.Add("");
+    lines.Add(" Задание 1");
+    lines.Add("");
+    lines.Add(" Доказать det(AB)=det(BA)=detA*detB");
+    lines.setAlignment(Alignment::Left);
+    lines.Add("Вариант  03-205 №7  2002г.");
+    lines.Add("ЁёЇїІіЄєЎўҐґ «кавычки» — тире… €");
+    lines.Add("скобки {x} \\ обратная черта; ∑ ≤ ∞ 中 не из кодовой страницы");
+    lines.Add("   (  12  -3   5 )   x=-7/3   y=+1");
+    lines.Add(std::string(40, 'x') + " " + std::string(200, 'y'));
+    lines.Add("");
+    lines.Add("конец");
 
     // The program writes designation-named files: Cyrillic, blanks, two dots in a row.
     const std::string designation = dir.path().toStdString() + "/03-205 №7  2002г.";
-    edit.Lines.SaveToFile(designation + ".lhw");
-    edit.Lines.SaveToFile(designation + "otv.doc");
+    lines.SaveToFile(designation + ".lhw");
+    lines.SaveToFile(designation + "otv.doc");
     // Hand soffice plain names: the point is the content, not its command line.
     ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + ".lhw"), dir.path() + "/saved.lhw"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + "otv.doc"), dir.path() + "/saved2.doc"));
 
     std::vector<std::string> expected;
-    for (const ui::TextLine& line : edit.Lines.lines())
+    for (const ui::TextLine& line : lines.lines())
         expected.push_back(line.text);
     EXPECT_EQ(convertedLines(dir, dir.path() + "/saved.lhw"), expected);
     EXPECT_EQ(convertedLines(dir, dir.path() + "/saved2.doc"), expected);
