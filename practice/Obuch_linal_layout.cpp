@@ -1,5 +1,6 @@
 // Where the training window's answer fields and captions stand on each tab.
 #include "Obuch_linal.h"
+#include <QFontMetrics>
 
 namespace {
 
@@ -9,6 +10,12 @@ int Indexed(practice::LinCaptions& captions, ui::Container& on, int x, int y, co
 {
     const int after = captions.Add(on, x, y, text);
     return captions.Add(on, after, superscript ? y - 5 : y + 8, index, 13);
+}
+
+// The width of a 16-pixel caption, to put an index over part of it.
+int TextWidth(const char* text)
+{
+    return QFontMetrics(ui::ToQFont(practice::LinCaptionFont(16))).horizontalAdvance(ui::ToQ(text));
 }
 
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
@@ -79,8 +86,8 @@ void TForm_ob_la::LayOutTabs1To3()
         for (ui::Edit* edit : minor)
             edit->SetMaxLength(3);
     }
-    captions_.Add(Panel23, 150, 26, "+", 13);
-    captions_.Add(Panel23, 150, 100, "=", 13);
+    captions_.Add(Panel23, 300, 26, "+", 13);
+    captions_.Add(Panel23, 300, 100, "=", 13);
     // The third line repeats the multipliers before the minors' values.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
@@ -123,7 +130,7 @@ void TForm_ob_la::LayOutTabs1To3()
     Label26.SetFont(practice::LinCaptionFont(16));
     Label26.SetCaption("D=A  C=");
     practice::PlaceLabel(Label26, 2, 30);
-    captions_.Add(Panel26, 22, 24, "-1", 13);
+    captions_.Add(Panel26, 2 + TextWidth("D=A"), 24, "-1", 13);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
     practice::PlaceLabel(Label27, 80, 18);
@@ -133,8 +140,8 @@ void TForm_ob_la::LayOutTabs1To3()
                            50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     captions_.Add(Panel27, 2, 30, "X=A CB  =");
-    captions_.Add(Panel27, 35, 24, "-1", 13);
-    captions_.Add(Panel27, 70, 24, "-1", 13);
+    captions_.Add(Panel27, 2 + TextWidth("X=A"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + TextWidth("X=A CB"), 24, "-1", 13);
     practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
                            118, 2, 50, 56, 25);
 }
@@ -204,6 +211,7 @@ void TForm_ob_la::LayOutTabs4To9()
         row.free.SetCaption(std::string(row.captions[0]) + "R");
         practice::PlaceLabel(row.free, 8, top + 4);
         row.panel.SetBounds(0, top, 313, 29);
+        row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
         int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
         for (int c = 0; c < 4; ++c) {
             row.edits[static_cast<std::size_t>(c)]->SetBounds(x + 2, 3, c < 3 ? 40 : 50, 21);
