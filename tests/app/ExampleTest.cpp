@@ -2,7 +2,6 @@
 #include "Ind_zad.h"
 #include "Nastroika.h"
 #include "ProgramFixture.h"
-#include "Report1.h"
 #include "Zastavka.h"
 #include <array>
 
@@ -29,12 +28,7 @@ class ExampleTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        // The window issued after an example writes the report's title; an earlier
-        // test's report is gone with its application.
-        Form_report1 = nullptr;
         ProgramTest::SetUp();
-        if (Form_report1 == nullptr)
-            app.CreateForm(Form_report1);
         Form_zastavka->Show();
         ASSERT_TRUE(ui::UserClick(Form_zastavka->Button1));
         ASSERT_TRUE(S().Visible());
@@ -175,16 +169,19 @@ TEST_F(ExampleTest, NothingTheUserEnteredChangesAnExample)
 TEST_F(ExampleTest, IssuingAVariantAfterAnExampleGivesTheSameNumbers)
 {
     TForm_ind_zad& target = *Form_ind_zad;
+    const char* student[] = {"2002", "3", "2", "5", "7"};
+    ui::Edit* fields[] = {&S().Edit1, &S().Edit2, &S().Edit3, &S().Edit4, &S().Edit5};
+    for (std::size_t i = 0; i < 5; ++i)
+        fields[i]->SetText(student[i]);
     const auto issue = [&] {
-        target.VariantNumber = -1454515973;
-        target.Faculty = 3;
         ui::TextLines shown;
         script.AnswerModal(target, [&] { shown = target.RichEdit1.Lines.lines(); });
-        target.ShowModal();
+        EXPECT_TRUE(ui::UserClick(S().Button4));
         return shown;
     };
     const ui::TextLines without = issue();
     ASSERT_FALSE(without.empty());
     ASSERT_TRUE(Hover(9)); // leaves the generator where task 9's draws ended
     EXPECT_EQ(issue(), without);
+    EXPECT_TRUE(script.Problems().empty());
 }

@@ -1,3 +1,4 @@
+#include "../app/ProgramFixture.h"
 #include "HelpFile.h"
 #include "Ind_zad.h"
 #include "Info.h"
@@ -49,15 +50,11 @@ Lines TabBlock(Topic topic, int task, Occasion occasion)
     return Texts(statements::WriteTaskBlock(kVariant, kFaculty, topic, task, Layout::Tab, occasion));
 }
 
-class IndZadWindowTest : public ::testing::Test {
+class IndZadWindowTest : public ProgramTest {
 protected:
     void SetUp() override
     {
-        // The settings window stands in for the start window as the main form.
-        app.CreateForm(Form_nastroika);
-        app.CreateForm(Form_ind_zad);
-        app.CreateForm(Form_info);
-        app.CreateForm(Form_report1);
+        ProgramTest::SetUp();
         Form_nastroika->Show();
         ASSERT_TRUE(dir.isValid());
         previousDir = QDir::currentPath();
@@ -67,11 +64,6 @@ protected:
     {
         QDir::setCurrent(previousDir);
         help_file::setOpenerForTests({});
-        // The forms go with the application; no later test may reach them.
-        Form_ind_zad = nullptr;
-        Form_info = nullptr;
-        Form_nastroika = nullptr;
-        Form_report1 = nullptr;
     }
 
     TForm_ind_zad& W() { return *Form_ind_zad; }
@@ -91,23 +83,24 @@ protected:
         return *edits[task - 1];
     }
 
-    // What "Составить вариант" writes in Mode 0 before it shows the window; `act` runs
-    // while the window is up.
+    // The teacher issues the student 2002 / 3 / 2 / 5 / 7 in Mode 0 with these tasks
+    // ticked; `act` runs while the window is up.
     void Issue(Topic topic, std::set<int> ticked, std::function<void()> act)
     {
         S().RadioGroup1.SetItemIndex(static_cast<int>(topic));
+        S().RadioGroup2.SetItemIndex(0);
         ui::CheckBox* boxes[] = {&S().CheckBox1, &S().CheckBox2, &S().CheckBox3, &S().CheckBox4, &S().CheckBox5,
                                  &S().CheckBox6, &S().CheckBox7, &S().CheckBox8, &S().CheckBox9};
         for (int task = 1; task <= 9; ++task)
             boxes[task - 1]->SetChecked(ticked.contains(task));
-        W().Edit1.SetText(kDesignation);
-        W().VariantNumber = kVariant;
-        W().Faculty = kFaculty;
-        for (int task = 1; task <= 9; ++task)
-            Sheet(task).SetTabVisible(S().TaskSelected(task));
+        const char* student[] = {"2002", "3", "2", "5", "7"};
+        ui::Edit* fields[] = {&S().Edit1, &S().Edit2, &S().Edit3, &S().Edit4, &S().Edit5};
+        for (std::size_t i = 0; i < 5; ++i)
+            fields[i]->SetText(student[i]);
         script.AnswerModal(W(), std::move(act));
-        W().ShowModal();
-        EXPECT_TRUE(script.Problems().empty()) << script.Problems().front();
+        ASSERT_TRUE(ui::UserClick(S().Button4));
+        ASSERT_TRUE(script.Problems().empty()) << script.Problems().front();
+        EXPECT_EQ(W().VariantNumber, kVariant);
     }
 
     // Only this task's tab shows text.
@@ -119,8 +112,6 @@ protected:
 
     QString FileIn(const std::string& name) { return dir.filePath(QString::fromStdString(name)); }
 
-    ui::Application app{"Линейная алгебра"};
-    ui::Script script;
     QTemporaryDir dir;
     QString previousDir;
 };
