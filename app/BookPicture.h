@@ -1,0 +1,6 @@
+#pragma once
+#include <QImage>
+
+// The start window's picture: an open book with a little linear algebra on its pages,
+// 320 by 200, painted here so that the program carries no image file of its own.
+QImage BookPicture();

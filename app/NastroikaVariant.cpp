@@ -1,0 +1,3 @@
+#include "Nastroika.h"
+
+void TForm_nastroika::Button4Click() {}

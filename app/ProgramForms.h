@@ -1,0 +1,8 @@
+#pragma once
+#include "Application.h"
+
+// The program's title: the caption of the application object's exception box.
+inline constexpr const char* ProgramTitle = "Линейная алгебра";
+
+// Creates every window of the program, the start window first (the main form).
+void CreateProgramForms(ui::Application& app);
