@@ -1,5 +1,6 @@
 #include "Otv_group.h"
 #include "AnswerTexts.h"
+#include "FitCaption.h"
 #include "HelpFile.h"
 #include "Info.h"
 #include "Int32.h"
@@ -7,6 +8,7 @@
 #include "Report1.h"
 #include "TopicLine.h"
 #include "VariantDesignation.h"
+#include <QLabel>
 #include <vector>
 
 TForm_otv_group* Form_otv_group = nullptr;
@@ -42,7 +44,13 @@ TForm_otv_group::TForm_otv_group() : ui::Form("Form_otv_group")
     Panel8.SetBevel(ui::Bevel::Lowered);
     Label3.SetFont({"MS Sans Serif", 13, true, true, ui::clNavy});
     Label3.SetCaption("Label3");
-    Label3.SetBounds(16, 8, 64, 16);
+    // The range is wider in the fonts found here than in the design's: it wraps inside
+    // its panel instead of running out of it.
+    Label3.SetAutoSize(false);
+    Label3.SetBounds(16, 1, 323, 31);
+    auto* rangeLabel = static_cast<QLabel*>(Label3.Widget());
+    rangeLabel->setWordWrap(true);
+    rangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel7.SetBounds(8, 168, 345, 33);
     Panel7.SetBevel(ui::Bevel::Lowered);
     const ui::Font buttonFont{"MS Sans Serif", 13, false, false, ui::clWindowText};
@@ -83,7 +91,8 @@ void TForm_otv_group::SetButtons()
 void TForm_otv_group::ShowAnswers()
 {
     const int topic = Form_nastroika->Topic();
-    Label1.SetCaption(answers::TopicLine(topic));
+    // The topic line ends 8 pixels short of its panel's right edge.
+    answers::FitCaption(Label1, answers::TopicLine(topic), 16, 345 - 2 * 8);
     RichEdit1.Lines.Clear();
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
     ui::TextLines lines;

@@ -1,5 +1,6 @@
 #include "Otv_ind.h"
 #include "AnswerTexts.h"
+#include "FitCaption.h"
 #include "HelpFile.h"
 #include "Info.h"
 #include "Nastroika.h"
@@ -55,7 +56,8 @@ TForm_otv_ind::TForm_otv_ind() : ui::Form("Form_otv_ind")
 void TForm_otv_ind::FormActivate()
 {
     const int topic = Form_nastroika->Topic();
-    Label1.SetCaption(answers::TopicLine(topic));
+    // The topic line ends 16 pixels short of its panel's right edge.
+    answers::FitCaption(Label1, answers::TopicLine(topic), 16, 345 - 2 * 16);
     Label2.SetCaption("Индивидуальные ответы.");
     RichEdit1.Lines.Clear();
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);

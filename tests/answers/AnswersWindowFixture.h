@@ -32,8 +32,6 @@ protected:
         savedSeparator = ui::DecimalSeparator();
         ui::SetDecimalSeparator('.');
         CreateProgramForms(app);
-        if (Form_report1 == nullptr)
-            app.CreateForm(Form_report1);
         Form_nastroika->StudyYear = 2002;
         Form_nastroika->Faculty = 3;
         Form_nastroika->Course = 2;
@@ -43,7 +41,6 @@ protected:
     {
         ui::SetDecimalSeparator(savedSeparator);
         QDir::setCurrent(savedDir);
-        Form_report1 = nullptr; // the application's forms go with it
     }
 
     // The topic and exactly these tasks ticked, as the settings window shows them.
