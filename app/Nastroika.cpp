@@ -65,6 +65,10 @@ TForm_nastroika::TForm_nastroika()
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetColor(ui::clScrollBar);
     RichEdit1.SetFont(ControlFont);
+    // Matrix examples are wider than the box in the stand-in font; wrapping would
+    // tear their last column onto lines of its own, so the box scrolls instead.
+    RichEdit1.SetWordWrap(false);
+    RichEdit1.SetScrollBars(ui::ScrollStyle::Both);
     SetTabOrder();
 
     OnShow = [this] { FormShow(); };
