@@ -1,37 +1,16 @@
 #include "Group_zad.h"
 #include "GroupReportText.h"
-#include "GroupVariant.h"
+#include "HelpFile.h"
 #include "Info.h"
 #include "Nastroika.h"
 #include "Report1.h"
-#include <QDesktopServices>
-#include <QUrl>
+#include "VariantDesignation.h"
 
 TForm_group_zad* Form_group_zad = nullptr;
 
 namespace {
 
 const ui::Font kHeadingFont{"MS Sans Serif", 16, true, true, ui::clNavy};
-
-group::GroupStudentData SettingsStudent()
-{
-    return {Form_nastroika->StudyYear, Form_nastroika->Faculty, Form_nastroika->Course, Form_nastroika->GroupNumber};
-}
-
-// A task is ticked when its panel is shown for the Topic and its box is checked.
-statements::TaskSelection TickedTasks()
-{
-    const ui::Panel* panels[] = {&Form_nastroika->Panel5,  &Form_nastroika->Panel6,  &Form_nastroika->Panel7,
-                                 &Form_nastroika->Panel8,  &Form_nastroika->Panel9,  &Form_nastroika->Panel10,
-                                 &Form_nastroika->Panel11, &Form_nastroika->Panel12, &Form_nastroika->Panel13};
-    const ui::CheckBox* boxes[] = {&Form_nastroika->CheckBox1, &Form_nastroika->CheckBox2, &Form_nastroika->CheckBox3,
-                                   &Form_nastroika->CheckBox4, &Form_nastroika->CheckBox5, &Form_nastroika->CheckBox6,
-                                   &Form_nastroika->CheckBox7, &Form_nastroika->CheckBox8, &Form_nastroika->CheckBox9};
-    statements::TaskSelection ticked{};
-    for (std::size_t k = 0; k < ticked.size(); ++k)
-        ticked[k] = panels[k]->Visible() && boxes[k]->Checked();
-    return ticked;
-}
 
 const char* TopicHeading(statements::Topic topic)
 {
@@ -101,10 +80,11 @@ TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
 
 std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
 {
-    const int topic = Form_nastroika->RadioGroup1.ItemIndex();
+    const int topic = Form_nastroika->Topic();
     if (topic < 0 || topic > 2)
         return std::nullopt;
-    return group::GroupRun{VariantNumber, Faculty, static_cast<statements::Topic>(topic), TickedTasks()};
+    return group::GroupRun{VariantNumber, Faculty, static_cast<statements::Topic>(topic),
+                           Form_nastroika->TaskSelection()};
 }
 
 void TForm_group_zad::ShowCurrentStudent()
@@ -137,8 +117,8 @@ void TForm_group_zad::Button2Click()
     ++CurrentNumber;
     Button2.SetEnabled(CurrentNumber < LastNumber);
     Button1.SetEnabled(true);
-    Edit1.SetText(group::VariantDesignationOf(SettingsStudent(), CurrentNumber));
-    VariantNumber = group::VariantNumberOf(SettingsStudent(), CurrentNumber);
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
     ShowCurrentStudent();
 }
 
@@ -149,8 +129,8 @@ void TForm_group_zad::Button1Click()
     --CurrentNumber;
     Button1.SetEnabled(CurrentNumber > FirstNumber);
     Button2.SetEnabled(true);
-    Edit1.SetText(group::VariantDesignationOf(SettingsStudent(), CurrentNumber));
-    VariantNumber = group::VariantNumberOf(SettingsStudent(), CurrentNumber);
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
     ShowCurrentStudent();
 }
 
@@ -163,12 +143,12 @@ void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
     const auto run = CurrentRun();
     if (!run)
         return;
-    const group::GroupStudentData student = SettingsStudent();
+    const StudentData student = Form_nastroika->Student();
     // The lines take the report's alignment: the group output sets none of its own.
     for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, *run, form, TaskData))
         report.Add(line);
     if (FirstNumber <= LastNumber)
-        VariantNumber = group::VariantNumberOf(student, LastNumber);
+        VariantNumber = ::VariantNumber(student, LastNumber);
 }
 
 void TForm_group_zad::N5Click()
@@ -212,8 +192,6 @@ void TForm_group_zad::N3Click()
 
 void TForm_group_zad::N10Click() { Close(); }
 
-// The shell opens the help file with its associated program; nothing is reported when
-// there is none or the file is missing.
-void TForm_group_zad::N14Click() { QDesktopServices::openUrl(QUrl::fromLocalFile("Help.hlp")); }
+void TForm_group_zad::N14Click() { help_file::open(); }
 
 void TForm_group_zad::N15Click() { Form_info->ShowModal(); }
