@@ -5,6 +5,7 @@
 #include "Nastroika.h"
 #include "Report1.h"
 #include "VariantDesignation.h"
+#include <QTextEdit>
 
 TForm_group_zad* Form_group_zad = nullptr;
 
@@ -31,21 +32,21 @@ TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
     SetBorderStyle(ui::BorderStyle::SingleMinimize);
     SetFont({"MS Sans Serif", 11, false, false, ui::clWindowText});
 
-    Panel1.SetBounds(8, 8, 184, 65);
+    Panel1.SetBounds(8, 8, 172, 65);
     Panel1.SetBevel(ui::Bevel::Lowered);
     Label5.SetCaption("вариант №");
     Label5.SetFont(kHeadingFont);
     Label5.SetBounds(10, 6, 120, 20);
-    Edit1.SetBounds(10, 32, 164, 22);
+    Edit1.SetBounds(10, 32, 152, 22);
     Edit1.SetMaxLength(4);
     Edit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
 
     Label1.SetCaption("Label1");
     Label1.SetFont(kHeadingFont);
-    Label1.SetBounds(200, 14, 336, 20);
+    Label1.SetBounds(188, 14, 346, 20);
     Label2.SetCaption("Label2");
     Label2.SetFont(kHeadingFont);
-    Label2.SetBounds(200, 44, 336, 20);
+    Label2.SetBounds(188, 44, 346, 20);
     Label3.SetCaption("Label3");
     Label3.SetFont({"MS Sans Serif", 13, true, true, ui::clNavy});
     Label3.SetBounds(8, 82, 524, 18);
@@ -95,6 +96,8 @@ void TForm_group_zad::ShowCurrentStudent()
         return;
     RichEdit1.SetParagraphAlignment(group::DisplayOpeningAlignment(run->topic));
     RichEdit1.Lines.AddLines(group::GroupDisplayText(*run, TaskData));
+    // Adding lines leaves the box scrolled to its end; a student's text reads from task 1.
+    RichEdit1.View()->moveCursor(QTextCursor::Start);
 }
 
 void TForm_group_zad::FormShow()
@@ -140,12 +143,11 @@ void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
     report.Clear();
     Form_report1->QRLabel1.SetCaption("");
     Form_report1->QRLabel2.SetCaption("");
-    const auto run = CurrentRun();
-    if (!run)
-        return;
+    // A Topic the window does not know still gives every student's header, with no tasks.
+    const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
     const StudentData student = Form_nastroika->Student();
     // The lines take the report's alignment: the group output sets none of its own.
-    for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, *run, form, TaskData))
+    for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
         report.Add(line);
     if (FirstNumber <= LastNumber)
         VariantNumber = ::VariantNumber(student, LastNumber);

@@ -8,8 +8,11 @@
 #include "UserInput.h"
 #include "VariantDesignation.h"
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,4 +347,20 @@ TEST_F(GroupZadTest, HelpOpensTheHelpFileBesideTheProgramAndChangesNothing)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QDir(dir.path()).absoluteFilePath("Help.hlp"));
     EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(GroupZadTest, EveryStudentsTextIsShownFromItsFirstTask)
+{
+    Settings(Topic::Linear, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    OpenGroup(1, 2, [&] {
+        TForm_group_zad& w = *Form_group_zad;
+        QScrollBar* bar = w.RichEdit1.View()->verticalScrollBar();
+        QApplication::processEvents();
+        ASSERT_GT(bar->maximum(), 0); // nine tasks do not fit the box
+        EXPECT_EQ(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(ui::UserClick(w.Button2));
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+    });
 }
