@@ -1,4 +1,15 @@
 #include "Otv_group.h"
+#include "AnswerTexts.h"
+#include "FitCaption.h"
+#include "HelpFile.h"
+#include "Info.h"
+#include "Int32.h"
+#include "Nastroika.h"
+#include "Report1.h"
+#include "TopicLine.h"
+#include "VariantDesignation.h"
+#include <QLabel>
+#include <vector>
 
 TForm_otv_group* Form_otv_group = nullptr;
 
@@ -7,16 +18,166 @@ TForm_otv_group::TForm_otv_group() : ui::Form("Form_otv_group")
     SetCaption("Ответы к групповому заданию");
     SetBorderStyle(ui::BorderStyle::SingleMinimize);
     SetSize(372, 531);
-    const ui::Font heading{"MS Sans Serif", 16, true, true, ui::clNavy};
+    SetFont({"MS Sans Serif", 11, false, false, ui::clWindowText});
+
+    const ui::Font labelFont{"MS Sans Serif", 16, true, true, ui::clNavy};
+    Panel6.SetBounds(0, 0, 361, 481);
+    Panel6.SetBevel(ui::Bevel::Raised);
+    Panel2.SetBounds(8, 6, 345, 43);
     Panel2.SetBevel(ui::Bevel::Lowered);
-    Panel2.SetBounds(8, 8, 260, 70);
-    Label5.SetFont(heading);
+    Label5.SetFont(labelFont);
     Label5.SetCaption("вариант №");
-    Label5.SetBounds(12, 6, 120, 20);
+    Label5.SetBounds(48, 13, 101, 20);
     Edit1.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit1.SetBounds(12, 34, 236, 24);
+    Edit1.SetBounds(168, 10, 145, 24);
+    Panel3.SetBounds(8, 54, 345, 33);
+    Panel3.SetBevel(ui::Bevel::Lowered);
+    Label1.SetFont(labelFont);
+    Label1.SetCaption("Label1");
+    Label1.SetBounds(8, 8, 64, 20);
+    Panel4.SetBounds(8, 91, 345, 32);
+    Panel4.SetBevel(ui::Bevel::Lowered);
+    Label2.SetFont(labelFont);
+    Label2.SetCaption("Групповые ответы");
+    Label2.SetBounds(8, 8, 180, 20);
+    Panel8.SetBounds(8, 128, 345, 33);
     Panel8.SetBevel(ui::Bevel::Lowered);
-    Panel8.SetBounds(8, 86, 350, 33);
     Label3.SetFont({"MS Sans Serif", 13, true, true, ui::clNavy});
-    Label3.SetBounds(16, 8, 10, 16);
+    Label3.SetCaption("Label3");
+    // The range is wider in the fonts found here than in the design's: it wraps inside
+    // its panel instead of running out of it.
+    Label3.SetAutoSize(false);
+    Label3.SetBounds(16, 1, 323, 31);
+    auto* rangeLabel = static_cast<QLabel*>(Label3.Widget());
+    rangeLabel->setWordWrap(true);
+    rangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel7.SetBounds(8, 168, 345, 33);
+    Panel7.SetBevel(ui::Bevel::Lowered);
+    const ui::Font buttonFont{"MS Sans Serif", 13, false, false, ui::clWindowText};
+    Button1.SetFont(buttonFont);
+    Button1.SetCaption("Предыдущий");
+    Button1.SetBounds(8, 4, 169, 25);
+    Button2.SetFont(buttonFont);
+    Button2.SetCaption("Следующий");
+    Button2.SetBounds(176, 4, 158, 25);
+    Panel5.SetBounds(8, 208, 345, 265);
+    Panel5.SetBevel(ui::Bevel::Lowered);
+    RichEdit1.SetBounds(8, 8, 329, 249);
+    RichEdit1.SetReadOnly(true);
+    RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
+    RichEdit1.SetWordWrap(true);
+    RichEdit1.Lines.Add("");
+
+    OnShow = [this] { FormShow(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    N2.OnClick = [this] { N2Click(); };
+    N3.OnClick = [this] { N3Click(); };
+    N5.OnClick = [this] { N5Click(); };
+    N7.OnClick = [this] { N7Click(); };
+    N10.OnClick = [this] { N10Click(); };
+    N14.OnClick = [this] { N14Click(); };
+    N15.OnClick = [this] { N15Click(); };
 }
+
+// The buttons follow the student shown, so a show without a new dispatch goes on
+// where the last one stopped, and an empty run (count below 1) never steps outside it.
+void TForm_otv_group::SetButtons()
+{
+    Button1.SetEnabled(CurrentNumber > FirstNumber);
+    Button2.SetEnabled(CurrentNumber < LastNumber);
+}
+
+void TForm_otv_group::ShowAnswers()
+{
+    const int topic = Form_nastroika->Topic();
+    // The topic line ends 8 pixels short of its panel's right edge.
+    answers::FitCaption(Label1, answers::TopicLine(topic), 16, 345 - 2 * 8);
+    RichEdit1.Lines.Clear();
+    RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
+    ui::TextLines lines;
+    answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Form_nastroika->TaskSelection(),
+        answers::QuotientForm::Fraction, AnswerData, lines);
+    RichEdit1.Lines.AddLines(lines);
+}
+
+void TForm_otv_group::FormShow()
+{
+    SetButtons();
+    ShowAnswers();
+}
+
+void TForm_otv_group::StepTo(std::int32_t listNumber)
+{
+    CurrentNumber = listNumber;
+    SetButtons();
+    const StudentData student = Form_nastroika->Student();
+    Edit1.SetText(VariantDesignation(student, CurrentNumber));
+    VariantNumber = ::VariantNumber(student, CurrentNumber);
+    ShowAnswers();
+}
+
+void TForm_otv_group::Button2Click() { StepTo(i32::add(CurrentNumber, 1)); }
+
+void TForm_otv_group::Button1Click() { StepTo(i32::sub(CurrentNumber, 1)); }
+
+void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
+{
+    Form_report1->QRRichText1.Lines.Clear();
+    Form_report1->QRLabel1.SetCaption("");
+    Form_report1->QRLabel2.SetCaption("");
+    const StudentData student = Form_nastroika->Student();
+    std::vector<answers::GroupStudent> run;
+    // A 64-bit count: the run may end at the largest list number.
+    for (std::int64_t n = FirstNumber; n <= LastNumber; ++n) {
+        const auto listNumber = static_cast<std::int32_t>(n);
+        run.push_back({VariantDesignation(student, listNumber), ::VariantNumber(student, listNumber)});
+    }
+    Form_report1->QRRichText1.SetParagraphAlignment(ui::Alignment::Left);
+    Form_report1->QRRichText1.Lines.AddLines(answers::GroupAnswerText(Form_nastroika->Topic(), Faculty,
+        Form_nastroika->TaskSelection(), kind, run, AnswerData));
+}
+
+void TForm_otv_group::N5Click()
+{
+    FillReport(answers::GroupAnswerLines::Printed);
+    Form_report1->QuickRep1.Preview();
+    Form_report1->QRLabel1.SetCaption("Вариант");
+}
+
+void TForm_otv_group::N7Click()
+{
+    FillReport(answers::GroupAnswerLines::Printed);
+    Form_report1->QuickRep1.Print();
+    Form_report1->QRLabel1.SetCaption("Вариант");
+}
+
+// A failed save leaves any existing file whole and raises the error for the message
+// box; the report keeps the run's text then.
+void TForm_otv_group::N2Click()
+{
+    SaveFileName = Edit1.Text() + "group.lhw";
+    FillReport(answers::GroupAnswerLines::Screen);
+    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
+    Form_report1->QRLabel1.SetCaption("Вариант");
+    Form_report1->QRRichText1.Lines.Clear();
+}
+
+void TForm_otv_group::N3Click()
+{
+    SaveDialog1.Title = "Сохранить как";
+    SaveDialog1.FileName = Edit1.Text() + ".lhw";
+    SaveDialog1.Filter = "Homework files (*.lhw)|*.lhw|All files (*.*)|*.*";
+    if (!SaveDialog1.Execute())
+        return;
+    SaveFileName = SaveDialog1.FileName;
+    FillReport(answers::GroupAnswerLines::Printed);
+    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
+    Form_report1->QRRichText1.Lines.Clear();
+}
+
+void TForm_otv_group::N10Click() { Close(); }
+
+void TForm_otv_group::N14Click() { help_file::open(); }
+
+void TForm_otv_group::N15Click() { Form_info->ShowModal(); }

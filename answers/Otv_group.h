@@ -1,24 +1,75 @@
 #pragma once
+#include "AnswerData.h"
+#include "GroupAnswerText.h"
 #include "Ui.h"
 #include <cstdint>
+#include <string>
 
-// The group answers window, opened through the password window. The settings window writes the student's data
-// into it before each modal show.
+// The answers of a run of list numbers of one group, one student at a time, for the
+// teacher: opened through the password window after the settings window wrote the run
+// into it. Its outputs always cover the whole run.
 class TForm_otv_group : public ui::Form {
 public:
     TForm_otv_group();
 
-    ui::Panel Panel2{*this, "Panel2"};
+    ui::Panel Panel6{*this, "Panel6"};
+    ui::Panel Panel2{Panel6, "Panel2"};
     ui::Label Label5{Panel2, "Label5"};
     ui::Edit Edit1{Panel2, "Edit1"};
-    ui::Panel Panel8{*this, "Panel8"};
+    ui::Panel Panel3{Panel6, "Panel3"};
+    ui::Label Label1{Panel3, "Label1"};
+    ui::Panel Panel4{Panel6, "Panel4"};
+    ui::Label Label2{Panel4, "Label2"};
+    ui::Panel Panel8{Panel6, "Panel8"};
     ui::Label Label3{Panel8, "Label3"};
+    ui::Panel Panel7{Panel6, "Panel7"};
+    ui::Button Button1{Panel7, "Button1"};
+    ui::Button Button2{Panel7, "Button2"};
+    ui::Panel Panel5{*this, "Panel5"};
+    ui::RichEdit RichEdit1{Panel5, "RichEdit1"};
 
-    std::int32_t Faculty = 0;
+    ui::MainMenu MainMenu1{*this, "MainMenu1"};
+    ui::MenuItem N1{MainMenu1, "N1", "Файл"};
+    ui::MenuItem N2{N1, "N2", "Сохранить"};
+    ui::MenuItem N3{N1, "N3", "Сохранить как"};
+    ui::MenuItem N4{N1, "N4", "-"};
+    ui::MenuItem N5{N1, "N5", "Предварительный просмотр"};
+    ui::MenuItem N7{N1, "N7", "Печать"};
+    ui::MenuItem N9{N1, "N9", "-"};
+    ui::MenuItem N10{N1, "N10", "Выход"};
+    ui::MenuItem N13{MainMenu1, "N13", "Помощь"};
+    ui::MenuItem N14{N13, "N14", "Помощь"};
+    ui::MenuItem N15{N13, "N15", "Информация"};
+    ui::SaveDialog SaveDialog1;
+
+    // The file the last save wrote or tried to write.
+    std::string SaveFileName;
+    answers::AnswerData AnswerData;
+    // Written by the settings window before each show; the steps move CurrentNumber
+    // and VariantNumber.
     std::int32_t VariantNumber = 0;
+    std::int32_t Faculty = 0;
     std::int32_t CurrentNumber = 0;
-    std::int32_t FirstNumber = 0;
     std::int32_t LastNumber = 0;
+    std::int32_t FirstNumber = 0;
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void N2Click();
+    void N3Click();
+    void N5Click();
+    void N7Click();
+    void N10Click();
+    void N14Click();
+    void N15Click();
+
+private:
+    void StepTo(std::int32_t listNumber);
+    void SetButtons();
+    void ShowAnswers();
+    // Empties the report and its title, then writes every student of the run into it.
+    void FillReport(answers::GroupAnswerLines kind);
 };
 
 extern TForm_otv_group* Form_otv_group;

@@ -1,5 +1,7 @@
 #include "Nastroika.h"
+#include "ExampleBlock.h"
 #include "HelpFile.h"
+#include "Ind_zadTexts.h"
 #include <QAbstractButton>
 #include <QTextEdit>
 #include <QLayout>
@@ -63,6 +65,10 @@ TForm_nastroika::TForm_nastroika()
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetColor(ui::clScrollBar);
     RichEdit1.SetFont(ControlFont);
+    // Matrix examples are wider than the box in the stand-in font; wrapping would
+    // tear their last column onto lines of its own, so the box scrolls instead.
+    RichEdit1.SetWordWrap(false);
+    RichEdit1.SetScrollBars(ui::ScrollStyle::Both);
     SetTabOrder();
 
     OnShow = [this] { FormShow(); };
@@ -206,13 +212,30 @@ void TForm_nastroika::Button2Click() { help_file::open(); }
 
 void TForm_nastroika::Button1Click() { Close(); }
 
-// The examples of the tasks come with the statement texts.
-void TForm_nastroika::Panel5MouseMove() {}
-void TForm_nastroika::Panel6MouseMove() {}
-void TForm_nastroika::Panel7MouseMove() {}
-void TForm_nastroika::Panel8MouseMove() {}
-void TForm_nastroika::Panel9MouseMove() {}
-void TForm_nastroika::Panel10MouseMove() {}
-void TForm_nastroika::Panel11MouseMove() {}
-void TForm_nastroika::Panel12MouseMove() {}
-void TForm_nastroika::Panel13MouseMove() {}
+namespace {
+
+// The example of a task of the Topic chosen now, always with the seed 0; a task the Topic
+// lacks leaves the box as it is.
+void ShowExample(ui::RichEdit& box, int topicIndex, int task)
+{
+    const auto topic = statements::TopicOf(topicIndex);
+    if (!topic)
+        return;
+    const ui::TextLines lines = statements::ExampleBlock(*topic, task);
+    if (lines.empty())
+        return;
+    box.Lines.Clear();
+    box.Lines.AddLines(lines);
+}
+
+} // namespace
+
+void TForm_nastroika::Panel5MouseMove() { ShowExample(RichEdit1, Topic(), 1); }
+void TForm_nastroika::Panel6MouseMove() { ShowExample(RichEdit1, Topic(), 2); }
+void TForm_nastroika::Panel7MouseMove() { ShowExample(RichEdit1, Topic(), 3); }
+void TForm_nastroika::Panel8MouseMove() { ShowExample(RichEdit1, Topic(), 4); }
+void TForm_nastroika::Panel9MouseMove() { ShowExample(RichEdit1, Topic(), 5); }
+void TForm_nastroika::Panel10MouseMove() { ShowExample(RichEdit1, Topic(), 6); }
+void TForm_nastroika::Panel11MouseMove() { ShowExample(RichEdit1, Topic(), 7); }
+void TForm_nastroika::Panel12MouseMove() { ShowExample(RichEdit1, Topic(), 8); }
+void TForm_nastroika::Panel13MouseMove() { ShowExample(RichEdit1, Topic(), 9); }

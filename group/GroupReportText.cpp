@@ -1,13 +1,14 @@
 #include "GroupReportText.h"
+#include "VariantDesignation.h"
 
 namespace group {
 
-std::string GroupReportHeader(const GroupStudentData& student, std::int32_t listNumber)
+std::string GroupReportHeader(const StudentData& student, std::int32_t listNumber)
 {
-    return "Вариант  " + VariantDesignationOf(student, listNumber);
+    return "Вариант  " + ::VariantDesignation(student, listNumber);
 }
 
-std::vector<std::string> GroupReportText(const GroupStudentData& student, std::int32_t first, std::int32_t last,
+std::vector<std::string> GroupReportText(const StudentData& student, std::int32_t first, std::int32_t last,
                                          GroupRun run, GroupTextForm form, statements::StatementData& data)
 {
     std::vector<std::string> text;
@@ -17,7 +18,7 @@ std::vector<std::string> GroupReportText(const GroupStudentData& student, std::i
         text.emplace_back();
         text.emplace_back();
         text.push_back(GroupReportHeader(student, listNumber));
-        run.variantNumber = VariantNumberOf(student, listNumber);
+        run.variantNumber = ::VariantNumber(student, listNumber);
         ui::TextLines tasks;
         ui::Alignment alignment = ui::Alignment::Left;
         AppendGroupTasks(tasks, alignment, run, form, data);

@@ -1,6 +1,6 @@
 #pragma once
 #include "GroupTaskTexts.h"
-#include "GroupVariant.h"
+#include "VariantNumber.h"
 #include <string>
 #include <vector>
 
@@ -8,12 +8,12 @@
 namespace group {
 
 // "Вариант  " and the designation of list number n.
-std::string GroupReportHeader(const GroupStudentData& student, std::int32_t listNumber);
+std::string GroupReportHeader(const StudentData& student, std::int32_t listNumber);
 
 // For every list number from first to last in turn: two empty lines, the header line and
 // the student's tasks in the given output form, seeded with that student's variant.
 // Nothing when last is below first. The lines carry no alignment of their own.
-std::vector<std::string> GroupReportText(const GroupStudentData& student, std::int32_t first, std::int32_t last,
+std::vector<std::string> GroupReportText(const StudentData& student, std::int32_t first, std::int32_t last,
                                          GroupRun run, GroupTextForm form, statements::StatementData& data);
 
 } // namespace group

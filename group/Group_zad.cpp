@@ -1,22 +1,199 @@
 #include "Group_zad.h"
+#include "GroupReportText.h"
+#include "HelpFile.h"
+#include "Info.h"
+#include "Nastroika.h"
+#include "Report1.h"
+#include "VariantDesignation.h"
+#include <QTextEdit>
 
 TForm_group_zad* Form_group_zad = nullptr;
+
+namespace {
+
+const ui::Font kHeadingFont{"MS Sans Serif", 16, true, true, ui::clNavy};
+
+const char* TopicHeading(statements::Topic topic)
+{
+    switch (topic) {
+    case statements::Topic::Linear: return "Тема: ЛИНЕЙНАЯ АЛГЕБРА.";
+    case statements::Topic::Vector: return "Тема: ВЕКТОРНАЯ АЛГЕБРА.";
+    case statements::Topic::Analytic: return "Тема: АНАЛИТИЧЕСКАЯ ГЕОМЕТРИЯ.";
+    }
+    return "";
+}
+
+} // namespace
 
 TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
 {
     SetCaption("Выдача  группового  задания");
-    SetBorderStyle(ui::BorderStyle::SingleMinimize);
     SetSize(548, 573);
-    const ui::Font heading{"MS Sans Serif", 16, true, true, ui::clNavy};
-    Panel2.SetBevel(ui::Bevel::Lowered);
-    Panel2.SetBounds(8, 8, 260, 70);
-    Label5.SetFont(heading);
+    SetBorderStyle(ui::BorderStyle::SingleMinimize);
+    SetFont({"MS Sans Serif", 11, false, false, ui::clWindowText});
+
+    Panel1.SetBounds(8, 8, 172, 65);
+    Panel1.SetBevel(ui::Bevel::Lowered);
     Label5.SetCaption("вариант №");
-    Label5.SetBounds(12, 6, 120, 20);
-    Edit1.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit1.SetBounds(12, 34, 236, 24);
-    Panel8.SetBevel(ui::Bevel::Lowered);
-    Panel8.SetBounds(8, 86, 526, 33);
+    Label5.SetFont(kHeadingFont);
+    Label5.SetBounds(10, 6, 120, 20);
+    Edit1.SetBounds(10, 32, 152, 22);
+    Edit1.SetMaxLength(4);
+    Edit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+
+    Label1.SetCaption("Label1");
+    Label1.SetFont(kHeadingFont);
+    Label1.SetBounds(188, 14, 346, 20);
+    Label2.SetCaption("Label2");
+    Label2.SetFont(kHeadingFont);
+    Label2.SetBounds(188, 44, 346, 20);
+    Label3.SetCaption("Label3");
     Label3.SetFont({"MS Sans Serif", 13, true, true, ui::clNavy});
-    Label3.SetBounds(16, 8, 10, 16);
+    Label3.SetBounds(8, 82, 524, 18);
+
+    Panel2.SetBounds(8, 106, 524, 40);
+    Panel2.SetBevel(ui::Bevel::Lowered);
+    Button1.SetCaption("Предыдущий");
+    Button1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+    Button1.SetBounds(6, 6, 252, 28);
+    Button2.SetCaption("Следующий");
+    Button2.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+    Button2.SetBounds(266, 6, 252, 28);
+
+    Panel3.SetBounds(8, 152, 524, 362);
+    Panel3.SetBevel(ui::Bevel::Lowered);
+    RichEdit1.SetBounds(4, 4, 516, 354);
+    RichEdit1.SetReadOnly(true);
+    RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
+    RichEdit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+
+    OnShow = [this] { FormShow(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    N2.OnClick = [this] { N2Click(); };
+    N3.OnClick = [this] { N3Click(); };
+    N5.OnClick = [this] { N5Click(); };
+    N7.OnClick = [this] { N7Click(); };
+    N10.OnClick = [this] { N10Click(); };
+    N14.OnClick = [this] { N14Click(); };
+    N15.OnClick = [this] { N15Click(); };
 }
+
+std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
+{
+    const int topic = Form_nastroika->Topic();
+    if (topic < 0 || topic > 2)
+        return std::nullopt;
+    return group::GroupRun{VariantNumber, Faculty, static_cast<statements::Topic>(topic),
+                           Form_nastroika->TaskSelection()};
+}
+
+void TForm_group_zad::ShowCurrentStudent()
+{
+    RichEdit1.Lines.Clear();
+    const auto run = CurrentRun();
+    if (!run)
+        return;
+    RichEdit1.SetParagraphAlignment(group::DisplayOpeningAlignment(run->topic));
+    RichEdit1.Lines.AddLines(group::GroupDisplayText(*run, TaskData));
+    // Adding lines leaves the box scrolled to its end; a student's text reads from task 1.
+    RichEdit1.View()->moveCursor(QTextCursor::Start);
+}
+
+void TForm_group_zad::FormShow()
+{
+    Form_report1->QRLabel1.SetCaption("");
+    // The buttons are bounded by the range, so a count below 1 cannot step past it.
+    Button1.SetEnabled(false);
+    Button2.SetEnabled(FirstNumber < LastNumber);
+    if (const auto run = CurrentRun()) {
+        Label1.SetCaption(TopicHeading(run->topic));
+        Label2.SetCaption("Групповое задание.");
+    }
+    ShowCurrentStudent();
+}
+
+void TForm_group_zad::Button2Click()
+{
+    if (CurrentNumber >= LastNumber)
+        return;
+    ++CurrentNumber;
+    Button2.SetEnabled(CurrentNumber < LastNumber);
+    Button1.SetEnabled(true);
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
+    ShowCurrentStudent();
+}
+
+void TForm_group_zad::Button1Click()
+{
+    if (CurrentNumber <= FirstNumber)
+        return;
+    --CurrentNumber;
+    Button1.SetEnabled(CurrentNumber > FirstNumber);
+    Button2.SetEnabled(true);
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
+    ShowCurrentStudent();
+}
+
+void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
+{
+    ui::RichLines& report = Form_report1->QRRichText1.Lines;
+    report.Clear();
+    Form_report1->QRLabel1.SetCaption("");
+    Form_report1->QRLabel2.SetCaption("");
+    // A Topic the window does not know still gives every student's header, with no tasks.
+    const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
+    const StudentData student = Form_nastroika->Student();
+    // The lines take the report's alignment: the group output sets none of its own.
+    for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
+        report.Add(line);
+    if (FirstNumber <= LastNumber)
+        VariantNumber = ::VariantNumber(student, LastNumber);
+}
+
+void TForm_group_zad::N5Click()
+{
+    FillGroupReport(group::GroupTextForm::Output);
+    Form_report1->QuickRep1.Preview();
+    Form_report1->QRLabel1.SetCaption("Вариант");
+}
+
+void TForm_group_zad::N7Click()
+{
+    FillGroupReport(group::GroupTextForm::Output);
+    Form_report1->QuickRep1.Print();
+}
+
+void TForm_group_zad::SaveGroupReport()
+{
+    // A failed write raises and leaves the report text in place.
+    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
+    Form_report1->QRRichText1.Lines.Clear();
+}
+
+void TForm_group_zad::N2Click()
+{
+    SaveFileName = Edit1.Text() + "group.doc";
+    FillGroupReport(group::GroupTextForm::Output);
+    SaveGroupReport();
+}
+
+void TForm_group_zad::N3Click()
+{
+    SaveDialog1.Title = "Сохранить как";
+    SaveDialog1.FileName = Edit1.Text() + ".doc";
+    SaveDialog1.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
+    if (!SaveDialog1.Execute())
+        return;
+    SaveFileName = SaveDialog1.FileName;
+    FillGroupReport(group::GroupTextForm::SaveAs);
+    SaveGroupReport();
+}
+
+void TForm_group_zad::N10Click() { Close(); }
+
+void TForm_group_zad::N14Click() { help_file::open(); }
+
+void TForm_group_zad::N15Click() { Form_info->ShowModal(); }

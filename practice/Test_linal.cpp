@@ -1,37 +1,167 @@
 #include "Test_linal.h"
+#include "LinFormFrame.h"
+#include "LinTabCheck.h"
+#include "Lin_al.h"
+#include "Lin_al_test.h"
+#include <string>
 
 TForm_test_la* Form_test_la = nullptr;
 
+namespace {
+// The unit's engine objects, made before any form.
+const LinGenerator generator{};
+const LinChecker checker{};
+} // namespace
+
 TForm_test_la::TForm_test_la() : ui::Form("Form_test_la")
 {
-    SetCaption("Тестирование. Линейная алгебра.");
-    SetBorderStyle(ui::BorderStyle::SingleMinimize);
-    SetSize(550, 517);
-    const ui::Font heading{"MS Sans Serif", 16, true, true, ui::clNavy};
-    Panel49.SetBevel(ui::Bevel::Lowered);
-    Panel49.SetBounds(8, 8, 260, 70);
-    Label79.SetFont(heading);
-    Label79.SetCaption("вариант №");
-    Label79.SetBounds(12, 6, 120, 20);
-    Edit177.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit177.SetBounds(12, 34, 236, 24);
-    Panel50.SetBevel(ui::Bevel::Lowered);
-    Panel50.SetBounds(276, 8, 260, 70);
-    const ui::Font topic{"MS Sans Serif", 24, true, true, ui::clNavy};
-    Label84.SetFont(topic);
-    Label84.SetCaption("Матрицы и системы");
-    Label84.SetBounds(12, 4, 200, 30);
-    Label85.SetFont(topic);
-    Label85.SetCaption("линейных уравнений.");
-    Label85.SetBounds(12, 36, 200, 30);
-    PageControl1.SetBounds(8, 86, 528, 398);
-    TabSheet1.SetCaption("1");
-    TabSheet2.SetCaption("2");
-    TabSheet3.SetCaption("3");
-    TabSheet4.SetCaption("4");
-    TabSheet5.SetCaption("5");
-    TabSheet6.SetCaption("6");
-    TabSheet7.SetCaption("7");
-    TabSheet8.SetCaption("8");
-    TabSheet9.SetCaption("9");
+    practice::LayOutLinFrame({*this, Panel48, Panel49, Panel50, Label79, Label84, Label85, Edit177, PageControl1,
+                              {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7,
+                               &TabSheet8, &TabSheet9},
+                              {&StatementPanel1, &StatementPanel2, &StatementPanel3, &StatementPanel4,
+                               &StatementPanel5, &StatementPanel6, &StatementPanel7, &StatementPanel8,
+                               &StatementPanel9},
+                              {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
+                               &RichEdit8, &RichEdit9},
+                              {&AnswerPanel1, &AnswerPanel2, &AnswerPanel3, &AnswerPanel4, &AnswerPanel5,
+                               &AnswerPanel6, &AnswerPanel7, &AnswerPanel8, &AnswerPanel9},
+                              Panel51, Panel52, Panel53, Panel54, Label86, Button1, Button2},
+                             "Тестирование. Линейная алгебра.");
+    for (ui::Edit* edit : {
+         &Edit1, &Edit2, &Edit12, &Edit55, &Edit14, &Edit99, &Edit100, &Edit101, &Edit102, &Edit103,
+         &Edit104, &Edit105, &Edit106, &Edit107, &Edit160, &Edit157, &Edit158, &Edit159, &Edit187, &Edit188,
+         &Edit189, &Edit190, &Edit191, &Edit192, &Edit193, &Edit194, &Edit195, &Edit196, &Edit197, &Edit198,
+         &Edit199, &Edit200, &Edit201, &Edit161, &Edit162, &Edit163, &Edit164, &Edit109, &Edit110, &Edit111,
+         &Edit112, &Edit113, &Edit114, &Edit115, &Edit116, &Edit117, &Edit118, &Edit119, &Edit120, &Edit148,
+         &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156})
+        edits_[std::stoi(edit->Name().substr(4))] = edit;
+    LayOutAnswers();
+
+    OnActivate = [this] { FormActivate(); };
+    PageControl1.OnChange = [this] { PageControl1Change(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+}
+
+void TForm_test_la::LayOutAnswers()
+{
+    for (auto& [number, edit] : edits_)
+        edit->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
+    Edit1.SetMaxLength(2);
+    Edit2.SetMaxLength(2);
+    Edit12.SetMaxLength(4);
+    Edit55.SetMaxLength(4);
+    Edit14.SetMaxLength(5);
+
+    // Tab 1: the four determinants.
+    Edit1.SetBounds(captions_.Add(AnswerPanel1, 20, 40, "detA=") + 4, 38, 40, 21);
+    Edit2.SetBounds(captions_.Add(AnswerPanel1, 170, 40, "detB=") + 4, 38, 40, 21);
+    Edit12.SetBounds(captions_.Add(AnswerPanel1, 20, 110, "detAB=") + 4, 108, 56, 21);
+    Edit55.SetBounds(captions_.Add(AnswerPanel1, 170, 110, "detBA=") + 4, 108, 56, 21);
+
+    // Tab 2: the determinant.
+    Edit14.SetBounds(captions_.Add(AnswerPanel2, 40, 60, "detA=") + 6, 58, 70, 21);
+
+    // Tab 3: X.
+    Panel27.SetBounds(10, 40, 300, 110);
+    const int gridX = captions_.Add(Panel27, 10, 40, "X=") + 8;
+    practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
+                           gridX, 18, 50, 56, 26);
+
+    // Tab 4: the rank.
+    Edit160.SetBounds(captions_.Add(AnswerPanel4, 40, 60, "rgA=") + 6, 58, 50, 21);
+
+    // Tab 5: the solution.
+    ui::Edit* xyz[] = {&Edit157, &Edit158, &Edit159};
+    const char* names[] = {"X=", "Y=", "Z="};
+    for (int i = 0; i < 3; ++i)
+        xyz[i]->SetBounds(captions_.Add(AnswerPanel5, 40, 40 + 40 * i, names[i]) + 6, 38 + 40 * i, 60, 21);
+
+    // Tab 6: L1, L2, L3 side by side, components X to V down each.
+    const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};
+    for (int j = 0; j < 3; ++j) {
+        const int left = 12 + 100 * j;
+        const int after = captions_.Add(AnswerPanel6, left + 20, 14, "L");
+        captions_.Add(AnswerPanel6, after, 24, std::to_string(j + 1), 13);
+        captions_.Add(AnswerPanel6, after + 10, 14, ":");
+        for (int r = 0; r < 5; ++r) {
+            const int x = captions_.Add(AnswerPanel6, left, 50 + 36 * r, variables[r]) + 4;
+            EditNo(187 + 5 * j + r).SetBounds(x, 48 + 36 * r, 50, 21);
+        }
+    }
+
+    // Tab 7: the particular solution.
+    captions_.Add(AnswerPanel7, 20, 14, "Частное");
+    captions_.Add(AnswerPanel7, 20, 34, "решение:");
+    for (int i = 0; i < 4; ++i) {
+        const char* letters[] = {"X=", "Y=", "Z=", "U="};
+        const int x = captions_.Add(AnswerPanel7, 40, 70 + 40 * i, letters[i]) + 6;
+        EditNo(161 + i).SetBounds(x, 68 + 40 * i, 70, 21);
+    }
+
+    // Tab 8: each eigenvalue with its eigenvector below it.
+    for (int k = 0; k < 3; ++k) {
+        const int left = 10 + 102 * k;
+        const std::string index = std::to_string(k + 1);
+        int x = captions_.Add(AnswerPanel8, left, 20, "λ");
+        x = captions_.Add(AnswerPanel8, x, 30, index, 13);
+        x = captions_.Add(AnswerPanel8, x, 20, "=") + 2;
+        EditNo(109 + 4 * k).SetBounds(x, 18, 40, 21);
+        x = captions_.Add(AnswerPanel8, left, 100, "h");
+        x = captions_.Add(AnswerPanel8, x, 110, index, 13);
+        x = captions_.Add(AnswerPanel8, x, 100, "=") + 2;
+        for (int i = 0; i < 3; ++i)
+            EditNo(110 + 4 * k + i).SetBounds(x, 70 + 30 * i, 48, 21);
+    }
+
+    // Tab 9: f(A).
+    const int fx = captions_.Add(AnswerPanel9, 10, 100, "f(A) =") + 8;
+    practice::PlaceLinGrid({&Edit148, &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156},
+                           fx, 76, 56, 62, 26);
+}
+
+void TForm_test_la::BuildStatement(const practice::LinStatementProducer& producer)
+{
+    const int task = practice::ActiveLinTask(PageControl1);
+    if (task == 0)
+        return;
+    ui::RichEdit* richEdits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5,
+                                 &RichEdit6, &RichEdit7, &RichEdit8, &RichEdit9};
+    practice::ShowLinStatement(*richEdits[task - 1],
+                               practice::LinPracticeStatement(task, VariantNumber, Faculty, producer, TaskData));
+}
+
+void TForm_test_la::FormActivate()
+{
+    Label86.SetCaption("");
+    for (auto& [number, edit] : edits_) {
+        edit->SetText("");
+        edit->SetColor(ui::clWindow);
+    }
+    practice::PickLowestVisibleTab(PageControl1);
+    for (ui::RichEdit* rich : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
+                               &RichEdit8, &RichEdit9})
+        rich->Lines.Clear();
+    BuildStatement(practice::kTestActivation);
+}
+
+void TForm_test_la::PageControl1Change()
+{
+    Label86.SetCaption("");
+    BuildStatement(practice::kTestTabChange);
+}
+
+void TForm_test_la::Button1Click() { Close(); }
+
+void TForm_test_la::Button2Click()
+{
+    AllCorrect = true;
+    const int task = practice::ActiveLinTask(PageControl1);
+    if (task == 0)
+        return;
+    const auto marks = practice::CheckLinTestTab(checker, Answers, task, VariantNumber, Faculty,
+                                                 [this](int edit) { return EditNo(edit).Text(); });
+    practice::ColourLinMarks(marks, [this](int edit) -> ui::Edit& { return EditNo(edit); });
+    AllCorrect = practice::AllRight(marks);
+    practice::ShowLinVerdict(Label86, AllCorrect);
 }

@@ -1,16 +1,40 @@
 #pragma once
+#include "StatementKinds.h"
 #include "Ui.h"
+#include <array>
 #include <cstdint>
+#include <string>
 
-// The individual assignment window. The settings window writes the student's data
-// into it before each modal show.
+// The individual assignment window: one tab per ticked task and a tab with all of them.
+// The settings window writes the student's data into it before each modal show; the
+// window builds every text itself from those data and the settings window's Topic and
+// task choice. Its menu previews, prints and saves the active tab through the report.
 class TForm_ind_zad : public ui::Form {
 public:
     TForm_ind_zad();
 
-    ui::Panel Panel2{*this, "Panel2"};
+    ui::MainMenu MainMenu1{*this, "MainMenu1"};
+    ui::MenuItem N1{MainMenu1, "N1", "Файл"};
+    ui::MenuItem N2{N1, "N2", "Сохранить"};
+    ui::MenuItem N3{N1, "N3", "Сохранить как"};
+    ui::MenuItem N4{N1, "N4", "-"};
+    ui::MenuItem N5{N1, "N5", "Предварительный просмотр"};
+    ui::MenuItem N7{N1, "N7", "Печать"};
+    ui::MenuItem N9{N1, "N9", "-"};
+    ui::MenuItem N10{N1, "N10", "Выход"};
+    ui::MenuItem N13{MainMenu1, "N13", "Помощь"};
+    ui::MenuItem N14{N13, "N14", "Помощь"};
+    ui::MenuItem N15{N13, "N15", "Информация"};
+
+    ui::Panel Panel1{*this, "Panel1"};
+    ui::Panel Panel2{Panel1, "Panel2"};
     ui::Label Label5{Panel2, "Label5"};
     ui::Edit Edit1{Panel2, "Edit1"};
+    ui::Panel Panel3{Panel1, "Panel3"};
+    ui::Label Label1{Panel3, "Label1"};
+    ui::Panel Panel4{Panel1, "Panel4"};
+    ui::Label Label2{Panel4, "Label2"};
+
     ui::PageControl PageControl1{*this, "PageControl1"};
     ui::TabSheet TabSheet1{PageControl1, "TabSheet1"};
     ui::TabSheet TabSheet2{PageControl1, "TabSheet2"};
@@ -22,9 +46,49 @@ public:
     ui::TabSheet TabSheet8{PageControl1, "TabSheet8"};
     ui::TabSheet TabSheet9{PageControl1, "TabSheet9"};
     ui::TabSheet TabSheet10{PageControl1, "TabSheet10"};
+    ui::RichEdit RichEdit1{TabSheet1, "RichEdit1"};
+    ui::RichEdit RichEdit2{TabSheet2, "RichEdit2"};
+    ui::RichEdit RichEdit3{TabSheet3, "RichEdit3"};
+    ui::RichEdit RichEdit4{TabSheet4, "RichEdit4"};
+    ui::RichEdit RichEdit5{TabSheet5, "RichEdit5"};
+    ui::RichEdit RichEdit6{TabSheet6, "RichEdit6"};
+    ui::RichEdit RichEdit7{TabSheet7, "RichEdit7"};
+    ui::RichEdit RichEdit8{TabSheet8, "RichEdit8"};
+    ui::RichEdit RichEdit9{TabSheet9, "RichEdit9"};
+    ui::RichEdit RichEdit10{TabSheet10, "RichEdit10"};
 
+    ui::StatusBar StatusBar1{*this, "StatusBar1"};
+    ui::SaveDialog SaveDialog1;
+
+    // The name of the last file written.
+    std::string SaveFileName;
+    // Written by the settings window before each show; VariantNumber seeds every replay.
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
+
+    void FormActivate();
+    void PageControl1Change();
+    void N2Click();
+    void N3Click();
+    void N5Click();
+    void N7Click();
+    void N10Click();
+    void N14Click();
+    void N15Click();
+
+private:
+    // The task tabs 1 to 9 and their rich edits, by task number - 1.
+    std::array<ui::TabSheet*, 9> taskSheets_;
+    std::array<ui::RichEdit*, 10> richEdits_;
+
+    // The task whose tab is the active page, 0 for the all-tasks tab (or none).
+    int ActiveTask() const;
+    const ui::RichEdit* ActiveRichEdit() const;
+    void WriteTaskTab(statements::Topic topic, int task, statements::Occasion occasion);
+    void WriteAllTasksTab(statements::Topic topic);
+    // Puts the designation and the active tab's lines into the report.
+    void FillReport();
+    void SaveReport();
 };
 
 extern TForm_ind_zad* Form_ind_zad;

@@ -1,6 +1,8 @@
 // Saves pictures of the start window and the settings window (first show) as PNG
 // files into the given folder, to check how they look on a real display or Xvfb.
 #include "Nastroika.h"
+#include "Parol.h"
+#include "Test_vect.h"
 #include "ProgramForms.h"
 #include "Zastavka.h"
 
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
             Form_nastroika->RadioGroup2.SetItemIndex(1);
             QApplication::processEvents();
             saved = saved && Form_nastroika->Window()->grab().save(folder.filePath(QStringLiteral("nastroika-group.png")));
+            // The modal windows are pictured as they stand, without being shown.
+            for (ui::Form* form : {static_cast<ui::Form*>(Form_parol), static_cast<ui::Form*>(Form_test_vekt)})
+                saved = saved && form->Window()->grab().save(folder.filePath(QString::fromStdString(form->Name()) + ".png"));
             app.Terminate();
         },
         Qt::QueuedConnection);

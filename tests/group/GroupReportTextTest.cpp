@@ -8,7 +8,7 @@ using statements::Topic;
 
 namespace {
 
-const GroupStudentData kStudent{2002, 5, 3, 12};
+const StudentData kStudent{2002, 5, 3, 12};
 
 TaskSelection Ticked(std::initializer_list<int> tasks)
 {
@@ -53,7 +53,7 @@ TEST(GroupReportText, EachStudentHasTheTasksOfItsOwnVariant)
             for (std::int32_t n : {1, 2}) {
                 expected.insert(expected.end(), {"", "", GroupReportHeader(kStudent, n)});
                 GroupRun student = run;
-                student.variantNumber = VariantNumberOf(kStudent, n);
+                student.variantNumber = ::VariantNumber(kStudent, n);
                 ui::TextLines tasks;
                 ui::Alignment alignment = ui::Alignment::Left;
                 StatementData data;

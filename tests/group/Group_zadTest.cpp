@@ -1,21 +1,25 @@
 #include "GroupReportText.h"
-#include "GroupVariant.h"
 #include "Group_zad.h"
+#include "HelpFile.h"
 #include "Info.h"
 #include "Nastroika.h"
 #include "Report1.h"
 #include "Script.h"
 #include "UserInput.h"
+#include "VariantDesignation.h"
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
 using statements::Topic;
 
-const group::GroupStudentData kStudent{2002, 3, 2, 5};
+const StudentData kStudent{2002, 3, 2, 5};
 
 struct GroupZadTest : ::testing::Test {
     ui::Application app{"Курс"};
@@ -51,24 +55,20 @@ struct GroupZadTest : ::testing::Test {
             box->SetChecked(false);
         for (int task : ticked)
             boxes[task - 1]->SetChecked(true);
-        Form_nastroika->StudyYear = kStudent.StudyYear;
+        Form_nastroika->StudyYear = kStudent.studyYear;
         Form_nastroika->Faculty = faculty;
-        Form_nastroika->Course = kStudent.Course;
-        Form_nastroika->GroupNumber = kStudent.GroupNumber;
+        Form_nastroika->Course = kStudent.course;
+        Form_nastroika->GroupNumber = kStudent.groupNumber;
     }
 
-    group::GroupStudentData Student() const
-    {
-        return {Form_nastroika->StudyYear, Form_nastroika->Faculty, Form_nastroika->Course,
-                Form_nastroika->GroupNumber};
-    }
+    StudentData Student() const { return Form_nastroika->Student(); }
 
     // The writes of the Mode 1 request, then the modal show with act while it is up.
     void OpenGroup(std::int32_t first, std::int32_t count, std::function<void()> act)
     {
         TForm_group_zad& w = *Form_group_zad;
-        w.Edit1.SetText(group::VariantDesignationOf(Student(), first));
-        w.VariantNumber = group::VariantNumberOf(Student(), first);
+        w.Edit1.SetText(VariantDesignation(Student(), first));
+        w.VariantNumber = VariantNumber(Student(), first);
         w.Faculty = Form_nastroika->Faculty;
         w.CurrentNumber = first;
         w.LastNumber = first + count - 1;
@@ -94,7 +94,7 @@ struct GroupZadTest : ::testing::Test {
         statements::StatementData data;
         std::vector<std::string> texts;
         for (const auto& line : group::GroupDisplayText(
-                 {group::VariantNumberOf(Student(), listNumber), Form_nastroika->Faculty, topic, selection}, data))
+                 {VariantNumber(Student(), listNumber), Form_nastroika->Faculty, topic, selection}, data))
             texts.push_back(line.text);
         return texts;
     }
@@ -245,7 +245,7 @@ TEST_F(GroupZadTest, PreviewFillsTheReportWithTheWholeGroupAndRestoresTheTitle)
         EXPECT_EQ(w.CurrentNumber, 2);
         EXPECT_EQ(Shown(), shown);
         EXPECT_EQ(Buttons(), std::make_pair(true, true));
-        EXPECT_EQ(w.VariantNumber, group::VariantNumberOf(Student(), 3));
+        EXPECT_EQ(w.VariantNumber, VariantNumber(Student(), 3));
         w.Button1.Click();
         EXPECT_EQ(w.CurrentNumber, 1);
     });
@@ -329,4 +329,38 @@ TEST_F(GroupZadTest, InformationLeavesTheWindowAsItWas)
         EXPECT_EQ(Buttons(), std::make_pair(true, true));
     });
     EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(GroupZadTest, HelpOpensTheHelpFileBesideTheProgramAndChangesNothing)
+{
+    std::vector<QString> opened;
+    help_file::setOpenerForTests([&](const QString& path) { opened.push_back(path); });
+    Settings(Topic::Vector, {2});
+    OpenGroup(1, 2, [&] {
+        TForm_group_zad& w = *Form_group_zad;
+        const auto shown = Shown();
+        ASSERT_TRUE(ui::UserChoose(w.N14));
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(Buttons(), std::make_pair(false, true));
+    });
+    help_file::setOpenerForTests({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QDir(dir.path()).absoluteFilePath("Help.hlp"));
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(GroupZadTest, EveryStudentsTextIsShownFromItsFirstTask)
+{
+    Settings(Topic::Linear, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    OpenGroup(1, 2, [&] {
+        TForm_group_zad& w = *Form_group_zad;
+        QScrollBar* bar = w.RichEdit1.View()->verticalScrollBar();
+        QApplication::processEvents();
+        ASSERT_GT(bar->maximum(), 0); // nine tasks do not fit the box
+        EXPECT_EQ(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        ASSERT_TRUE(ui::UserClick(w.Button2));
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), 0);
+    });
 }

@@ -1,13 +1,13 @@
-#include "GroupVariant.h"
+#include "VariantDesignation.h"
+#include "VariantNumber.h"
 #include <gtest/gtest.h>
 #include <limits>
 
-using namespace group;
-
-TEST(GroupVariant, NumberAndDesignationOfAListNumber)
+// The group windows rebuild every student of a range with the settings window's rules.
+TEST(StudentVariant, NumberAndDesignationOfAListNumber)
 {
     struct Case {
-        GroupStudentData student;
+        StudentData student;
         std::int32_t listNumber;
         std::int32_t variantNumber;
         const char* designation;
@@ -23,22 +23,22 @@ TEST(GroupVariant, NumberAndDesignationOfAListNumber)
         {{1, -3, 0, -2}, 0, 9699800, "0-3-00-2 №0  1г."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(VariantNumberOf(c.student, c.listNumber), c.variantNumber) << c.designation;
-        EXPECT_EQ(VariantDesignationOf(c.student, c.listNumber), c.designation);
+        EXPECT_EQ(VariantNumber(c.student, c.listNumber), c.variantNumber) << c.designation;
+        EXPECT_EQ(VariantDesignation(c.student, c.listNumber), c.designation);
     }
 }
 
-TEST(GroupVariant, NextListNumberRaisesTheVariantByOneAcrossTheWrap)
+TEST(StudentVariant, NextListNumberRaisesTheVariantByOneAcrossTheWrap)
 {
-    const GroupStudentData student{2002, 3, 2, 5};
+    const StudentData student{2002, 3, 2, 5};
     for (std::int32_t n = 1; n < 120; ++n)
-        EXPECT_EQ(static_cast<std::uint32_t>(VariantNumberOf(student, n + 1)) -
-                      static_cast<std::uint32_t>(VariantNumberOf(student, n)),
+        EXPECT_EQ(static_cast<std::uint32_t>(VariantNumber(student, n + 1)) -
+                      static_cast<std::uint32_t>(VariantNumber(student, n)),
                   1u);
     // A three-digit list number reaches into the group's place.
-    EXPECT_EQ(VariantNumberOf(student, 103), VariantNumberOf({2002, 3, 2, 6}, 3));
+    EXPECT_EQ(VariantNumber(student, 103), VariantNumber({2002, 3, 2, 6}, 3));
     // The sum wraps instead of overflowing.
-    EXPECT_EQ(VariantNumberOf({0, 0, 0, 0}, std::numeric_limits<std::int32_t>::max()),
+    EXPECT_EQ(VariantNumber({0, 0, 0, 0}, std::numeric_limits<std::int32_t>::max()),
               std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(VariantNumberOf({215, 0, 0, 0}, 0), -2144967296);
+    EXPECT_EQ(VariantNumber({215, 0, 0, 0}, 0), -2144967296);
 }

@@ -1,0 +1,18 @@
+#include "FitCaption.h"
+#include <QFontMetrics>
+
+namespace answers {
+
+void FitCaption(ui::Label& label, const std::string& caption, int designHeight, int width)
+{
+    constexpr int smallestHeight = 9;
+    ui::Font font = label.Font();
+    font.pixelSize = designHeight;
+    while (font.pixelSize > smallestHeight
+        && QFontMetrics(ui::ToQFont(font)).horizontalAdvance(ui::ToQ(caption)) > width)
+        --font.pixelSize;
+    label.SetFont(font);
+    label.SetCaption(caption);
+}
+
+} // namespace answers

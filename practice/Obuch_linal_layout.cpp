@@ -1,0 +1,277 @@
+// Where the training window's answer fields and captions stand on each tab.
+#include "Obuch_linal.h"
+#include <QFontMetrics>
+
+namespace {
+
+// A caption with a small index (subscript or superscript) after it; returns the x after both.
+int Indexed(practice::LinCaptions& captions, ui::Container& on, int x, int y, const std::string& text,
+            const std::string& index, bool superscript = false)
+{
+    const int after = captions.Add(on, x, y, text);
+    return captions.Add(on, after, superscript ? y - 5 : y + 8, index, 13);
+}
+
+// The width of a 16-pixel caption, to put an index over part of it.
+int TextWidth(const char* text)
+{
+    return QFontMetrics(ui::ToQFont(practice::LinCaptionFont(16))).horizontalAdvance(ui::ToQ(text));
+}
+
+void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
+{
+    for (int i = 0; i < 5; ++i)
+        edits[static_cast<std::size_t>(i)]->SetBounds(x, y + i * step, 40, 21);
+}
+
+} // namespace
+
+void TForm_ob_la::LayOutAnswers()
+{
+    for (auto& [number, edit] : edits_)
+        edit->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
+    Edit98.SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
+    LayOutTabs1To3();
+    LayOutTabs4To9();
+}
+
+void TForm_ob_la::LayOutTabs1To3()
+{
+    // Tab 1: det A and det B, AB above BA, det(AB) and det(BA).
+    Panel19.SetBounds(0, 0, 313, 34);
+    Edit1.SetBounds(captions_.Add(Panel19, 10, 8, "detA=") + 4, 6, 36, 21);
+    Edit2.SetBounds(captions_.Add(Panel19, 160, 8, "detB=") + 4, 6, 36, 21);
+    Edit1.SetMaxLength(2);
+    Edit2.SetMaxLength(2);
+    Panel20.SetBounds(0, 34, 313, 200);
+    practice::PlaceLinGrid({&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11},
+                           captions_.Add(Panel20, 10, 32, "AB=") + 10, 8, 50, 56, 26);
+    practice::PlaceLinGrid({&Edit56, &Edit59, &Edit62, &Edit57, &Edit60, &Edit63, &Edit58, &Edit61, &Edit64},
+                           captions_.Add(Panel20, 10, 130, "BA=") + 10, 106, 50, 56, 26);
+    for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 11, 56, 57, 58, 59, 60, 61, 62, 63, 64})
+        EditNo(n).SetMaxLength(4);
+    Panel21.SetBounds(0, 234, 313, 39);
+    Edit12.SetBounds(captions_.Add(Panel21, 10, 10, "detAB=") + 4, 8, 50, 21);
+    Edit55.SetBounds(captions_.Add(Panel21, 160, 10, "detBA=") + 4, 8, 50, 21);
+    Edit12.SetMaxLength(4);
+    Edit55.SetMaxLength(4);
+
+    // Tab 2: the line to expand along, then the four terms, the minors' values and det A.
+    Panel22.SetBounds(0, 0, 313, 46);
+    captions_.Add(Panel22, 6, 2, "Разложить определитель по:", 13);
+    RadioButton1.SetCaption("по строке");
+    RadioButton1.SetBounds(6, 22, 96, 20);
+    RadioButton2.SetCaption("по столбцу");
+    RadioButton2.SetBounds(104, 22, 104, 20);
+    Label5.SetFont(practice::LinCaptionFont(16));
+    Label5.SetCaption("№");
+    practice::PlaceLabel(Label5, 214, 22);
+    Edit13.SetBounds(240, 22, 30, 21);
+    Panel23.SetBounds(0, 46, 313, 227);
+    ui::Edit* multipliers[] = {&Edit15, &Edit25, &Edit35, &Edit45};
+    const char* before[] = {"", "+", "+", "+"};
+    for (int j = 0; j < 4; ++j) {
+        const int left = j % 2 == 0 ? 2 : 158;
+        const int top = j < 2 ? 2 : 76;
+        int x = j == 0 ? captions_.Add(Panel23, left, top + 24, "detA=", 13) : captions_.Add(Panel23, left, top + 24, before[j], 13);
+        multipliers[j]->SetBounds(x + 1, top + 22, 26, 21);
+        multipliers[j]->SetMaxLength(3);
+        x += 30;
+        const int first = 16 + 10 * j;
+        std::array<ui::Edit*, 9> minor{};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                minor[static_cast<std::size_t>(3 * r + c)] = &EditNo(j == 0 ? first + 3 * r + c : first + 3 * c + r);
+        practice::PlaceLinGrid(minor, x, top, 27, 28, 23);
+        for (ui::Edit* edit : minor)
+            edit->SetMaxLength(3);
+    }
+    captions_.Add(Panel23, 300, 26, "+", 13);
+    captions_.Add(Panel23, 300, 100, "=", 13);
+    // The third line repeats the multipliers before the minors' values.
+    const char* signs[] = {"-", "+", "-", "="};
+    ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
+    ui::Edit* values[] = {&Edit65, &Edit66, &Edit67, &Edit68};
+    int x = captions_.Add(Panel23, 2, 158, "=", 13);
+    for (int j = 0; j < 4; ++j) {
+        copies[j]->SetFont(practice::LinCaptionFont(13));
+        copies[j]->SetAutoSize(false);
+        copies[j]->SetBounds(x + 1, 158, 22, 16);
+        x = captions_.Add(Panel23, x + 24, 158, "*", 13);
+        values[j]->SetBounds(x + 1, 155, 34, 21);
+        values[j]->SetMaxLength(4);
+        x = captions_.Add(Panel23, x + 37, 158, signs[j], 13) + 2;
+    }
+    Label16.SetCaption("  ");
+    Edit14.SetBounds(captions_.Add(Panel23, 2, 196, "detA=") + 4, 194, 60, 21);
+    Edit14.SetMaxLength(5);
+
+    // Tab 3: A^-1 and B^-1 side by side, then D = A^-1 C, then X.
+    Panel24.SetBounds(0, 0, 162, 110);
+    Panel25.SetBounds(162, 0, 162, 110);
+    struct Inverse {
+        ui::Panel& panel;
+        const char* name;
+        ui::Edit& det;
+        std::array<ui::Edit*, 9> adj;
+    };
+    const Inverse inverses[] = {
+        {Panel24, "A  =", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
+        {Panel25, "B  =", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
+    };
+    for (const Inverse& inverse : inverses) {
+        Indexed(captions_, inverse.panel, 2, 4, inverse.name, "-1", true);
+        captions_.Add(inverse.panel, 8, 40, " 1 ");
+        captions_.Last().SetFont({"MS Sans Serif", 16, true, false, ui::clWindowText});
+        inverse.det.SetBounds(4, 62, 34, 21);
+        practice::PlaceLinGrid(inverse.adj, 44, 10, 34, 38, 26);
+    }
+    Panel26.SetBounds(0, 110, 325, 84);
+    Label26.SetFont(practice::LinCaptionFont(16));
+    Label26.SetCaption("D=A  C=");
+    practice::PlaceLabel(Label26, 2, 30);
+    captions_.Add(Panel26, 2 + TextWidth("D=A"), 24, "-1", 13);
+    Label27.SetFont(practice::LinCaptionFont(16));
+    Label27.SetCaption(" 1 ");
+    practice::PlaceLabel(Label27, 80, 18);
+    Edit98.SetBounds(76, 40, 34, 21);
+    Edit98.SetReadOnly(true);
+    practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97}, 118, 4,
+                           50, 56, 26);
+    Panel27.SetBounds(0, 194, 325, 79);
+    captions_.Add(Panel27, 2, 30, "X=A CB  =");
+    captions_.Add(Panel27, 2 + TextWidth("X=A"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + TextWidth("X=A CB"), 24, "-1", 13);
+    practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
+                           118, 2, 50, 56, 25);
+}
+
+void TForm_ob_la::LayOutTabs4To9()
+{
+    // Tab 4: the rank. Tab 5: the solution.
+    Edit160.SetBounds(captions_.Add(AnswerPanel4, 40, 60, "rgA=") + 6, 58, 50, 21);
+    captions_.Add(AnswerPanel5, 30, 20, "Решение:");
+    ui::Edit* xyz[] = {&Edit157, &Edit158, &Edit159};
+    const char* names[] = {"X=", "Y=", "Z="};
+    for (int i = 0; i < 3; ++i)
+        xyz[i]->SetBounds(captions_.Add(AnswerPanel5, 40, 60 + 40 * i, names[i]) + 6, 58 + 40 * i, 60, 21);
+
+    // Tab 6: n, r and n - r, then L1, L2, L3 side by side.
+    Panel46.SetBounds(0, 0, 313, 80);
+    Edit202.SetBounds(captions_.Add(Panel46, 6, 6, "n=") + 4, 4, 34, 21);
+    Edit173.SetBounds(captions_.Add(Panel46, 120, 6, "r=rg A=") + 4, 4, 34, 21);
+    captions_.Add(Panel46, 6, 34, "Число решений, входящее в ФСР:", 13);
+    Edit203.SetBounds(captions_.Add(Panel46, 6, 54, "n - r =") + 4, 52, 34, 21);
+    Panel47.SetBounds(0, 80, 313, 193);
+    ui::Panel* solutions[] = {&Panel55, &Panel56, &Panel57};
+    const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};
+    for (int j = 0; j < 3; ++j) {
+        ui::Panel& panel = *solutions[j];
+        panel.SetBounds(2 + 103 * j, 2, 101, 189);
+        const int x = Indexed(captions_, panel, 30, 2, "L", std::to_string(j + 1));
+        captions_.Add(panel, x, 2, ":", 13);
+        for (int r = 0; r < 5; ++r)
+            captions_.Add(panel, 10, 34 + 31 * r, variables[r]);
+        const int first = 187 + 5 * j;
+        PlaceColumn({&EditNo(first), &EditNo(first + 1), &EditNo(first + 2), &EditNo(first + 3), &EditNo(first + 4)},
+                    44, 32, 31);
+    }
+
+    // Tab 7: ranks, the general solution by free variables, the particular solution.
+    Panel45.SetBounds(0, 0, 313, 32);
+    Edit165.SetBounds(captions_.Add(Panel45, 6, 6, "rg A=", 13) + 4, 4, 34, 21);
+    Edit169.SetBounds(captions_.Add(Panel45, 140, 6, "rg (A|b)=", 13) + 4, 4, 34, 21);
+    Panel38.SetBounds(0, 32, 313, 160);
+    Panel40.SetBounds(0, 0, 313, 40);
+    captions_.Add(Panel40, 4, 2, "Общее", 13);
+    captions_.Add(Panel40, 4, 18, "решение:", 13);
+    captions_.Add(Panel40, 80, 2, "Свободные переменные:", 13);
+    ui::CheckBox* boxes[] = {&CheckBox1, &CheckBox2, &CheckBox3, &CheckBox4};
+    const char* letters[] = {"X", "Y", "Z", "U"};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->SetCaption(letters[i]);
+        boxes[i]->SetBounds(80 + 48 * i, 18, 44, 20);
+    }
+    struct Row {
+        ui::Panel& panel;
+        ui::Label& free;
+        const char* captions[4];
+        std::array<ui::Edit*, 4> edits; // three coefficients, the constant
+    };
+    const Row rows[] = {
+        {Panel41, Label30, {"X=", "Y+", "Z+", "U  +"}, {&Edit166, &Edit167, &Edit168, &Edit108}},
+        {Panel42, Label95, {"Y=", "X+", "Z+", "U  +"}, {&Edit170, &Edit171, &Edit172, &Edit181}},
+        {Panel43, Label96, {"Z=", "X+", "Y+", "U  +"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
+        {Panel44, Label97, {"U=", "X+", "Y+", "Z  +"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Row& row = rows[i];
+        const int top = 42 + 29 * i;
+        row.free.SetFont(practice::LinCaptionFont(16));
+        row.free.SetCaption(std::string(row.captions[0]) + "R");
+        practice::PlaceLabel(row.free, 8, top + 4);
+        row.panel.SetBounds(0, top, 313, 29);
+        row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
+        int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
+        for (int c = 0; c < 4; ++c) {
+            row.edits[static_cast<std::size_t>(c)]->SetBounds(x + 2, 3, c < 3 ? 40 : 50, 21);
+            if (c < 3)
+                x = captions_.Add(row.panel, x + 44, 5, row.captions[c + 1]);
+        }
+    }
+    Panel39.SetBounds(0, 192, 313, 81);
+    captions_.Add(Panel39, 4, 6, "Частное", 13);
+    captions_.Add(Panel39, 4, 22, "решение:", 13);
+    for (int i = 0; i < 4; ++i) {
+        const int x = captions_.Add(Panel39, 80 + 116 * (i % 2), 6 + 36 * (i / 2), letters[i] + std::string("="));
+        EditNo(161 + i).SetBounds(x + 2, 4 + 36 * (i / 2), 70, 21);
+    }
+
+    // Tab 8: the characteristic equation, then the three eigenpairs.
+    Panel37.SetBounds(0, 0, 313, 70);
+    captions_.Add(Panel37, 4, 4, "Запишите характеристическое ", 13);
+    captions_.Add(Panel37, 4, 20, "уравнение:", 13);
+    int x = Indexed(captions_, Panel37, 4, 44, "λ  +", "3", true);
+    Edit184.SetBounds(x + 2, 40, 34, 21);
+    x = Indexed(captions_, Panel37, x + 40, 44, "λ  +", "2", true);
+    Edit185.SetBounds(x + 2, 40, 34, 21);
+    x = captions_.Add(Panel37, x + 40, 44, "λ  +");
+    Edit186.SetBounds(x + 2, 40, 34, 21);
+    captions_.Add(Panel37, x + 40, 44, " = 0");
+    ui::Panel* pairs[] = {&Panel28, &Panel29, &Panel30};
+    for (int k = 0; k < 3; ++k) {
+        ui::Panel& panel = *pairs[k];
+        panel.SetBounds(2 + 103 * k, 72, 101, 199);
+        const std::string index = std::to_string(k + 1);
+        x = Indexed(captions_, panel, 4, 12, "λ", index);
+        x = captions_.Add(panel, x, 12, "=");
+        EditNo(109 + 4 * k).SetBounds(x + 2, 10, 40, 21);
+        x = Indexed(captions_, panel, 4, 100, "h", index);
+        x = captions_.Add(panel, x, 100, "=");
+        for (int i = 0; i < 3; ++i)
+            EditNo(110 + 4 * k + i).SetBounds(x + 2, 64 + 34 * i, 50, 21);
+    }
+
+    // Tab 9: A², then a·A² beside b·A, then f(A).
+    struct Grid {
+        ui::Panel& panel;
+        const char* caption;
+        const char* power;
+        int first;
+    };
+    Panel31.SetBounds(0, 0, 313, 88);
+    Panel32.SetBounds(0, 88, 156, 92);
+    Panel33.SetBounds(156, 88, 157, 92);
+    Panel34.SetBounds(0, 180, 313, 93);
+    const Grid grids[] = {{Panel31, "A  =", "2", 121}, {Panel32, "a*A  =", "2", 130}, {Panel33, "b*A =", "", 139},
+                          {Panel34, "f(A) =", "", 148}};
+    for (const Grid& grid : grids) {
+        const bool narrow = &grid.panel == &Panel32 || &grid.panel == &Panel33;
+        const int left = *grid.power ? Indexed(captions_, grid.panel, 2, 32, grid.caption, grid.power, true)
+                               : captions_.Add(grid.panel, 2, 32, grid.caption);
+        std::array<ui::Edit*, 9> cells{};
+        for (int i = 0; i < 9; ++i)
+            cells[static_cast<std::size_t>(i)] = &EditNo(grid.first + i);
+        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 30 : 50, narrow ? 32 : 56, 27);
+    }
+}

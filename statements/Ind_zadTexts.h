@@ -1,0 +1,21 @@
+#pragma once
+#include "StatementKinds.h"
+#include <optional>
+#include <string>
+
+// The fixed texts of the individual assignment window.
+namespace statements {
+
+// The Topic of the settings window's radio group index; none for an index it lacks.
+std::optional<Topic> TopicOf(int index);
+
+// "Тема: ЛИНЕЙНАЯ АЛГЕБРА." and so on.
+std::string TopicCaption(Topic topic);
+
+inline const std::string AssignmentKindCaption = "Индивидуальное задание.";
+inline const std::string SaveExtension = ".lhw";
+inline const std::string SaveAsTitle = "Сохранить как";
+inline const std::string SaveAsExtension = ".doc";
+inline const std::string SaveAsFilter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
+
+} // namespace statements

@@ -1,0 +1,127 @@
+#include "Otv_group.h"
+#include "Otv_ind.h"
+#include "Parol.h"
+#include "SettingsFixture.h"
+#include "TeacherPassword.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class PasswordWindowTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        teacher_password::setSettingsPathForTests(dir.filePath("linal.conf"));
+    }
+    void TearDown() override { teacher_password::setSettingsPathForTests({}); }
+
+    // "Составить вариант" in an answers Mode; `atPassword` runs in the password window.
+    void Compose(int mode, std::function<void()> atPassword)
+    {
+        Choose(0, mode);
+        Fill({"2002", "3", "2", "5", "7", "1"});
+        script.AnswerModal(*Form_parol, std::move(atPassword));
+        ASSERT_TRUE(ui::UserClick(S().Button4));
+    }
+
+    QTemporaryDir dir;
+};
+
+constexpr const char* Password = "Учитель 7";
+
+TEST_F(PasswordWindowTest, OnlyTheExactPasswordOpensTheAnswers)
+{
+    teacher_password::store(Password);
+    const struct {
+        int mode;
+        const char* typed;
+        ui::Form* opens;
+    } cases[] = {
+        {3, "Учитель 7", Form_otv_ind}, {4, "Учитель 7", Form_otv_group}, {3, "учитель 7", nullptr},
+        {3, "Учитель 7 ", nullptr},     {4, "", nullptr},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "', Mode " + std::to_string(c.mode));
+        Compose(c.mode, [&] {
+            EXPECT_TRUE(ui::UserType(Form_parol->Edit1, c.typed));
+            if (c.opens)
+                script.AnswerModal(*c.opens, [] { EXPECT_TRUE(Form_parol->Visible()) << "open under the answers"; });
+            ASSERT_TRUE(ui::UserClick(Form_parol->Button1));
+        });
+        EXPECT_EQ(Opened().back(), c.opens ? c.opens : static_cast<ui::Form*>(Form_parol));
+        EXPECT_FALSE(Form_parol->Visible());
+    }
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_TRUE(script.MessageBoxes().empty()) << "a wrong password closes silently";
+}
+
+TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
+{
+    teacher_password::store(Password);
+    Start();
+    int opened = 0;
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, Password);
+        for (int i = 0; i < 2; ++i) {
+            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
+            ui::UserClick(Form_parol->Button1);
+        }
+        EXPECT_TRUE(ui::UserClick(Form_parol->Button2)); // "Отмена"
+    });
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(Form_parol->Visible());
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(PasswordWindowTest, TheFieldIsEmptyOnEveryNewShow)
+{
+    teacher_password::store(Password);
+    Start();
+    std::vector<std::string> atShow;
+    for (int visit = 0; visit < 2; ++visit)
+        Compose(3, [&] {
+            atShow.push_back(Form_parol->Edit1.Text());
+            ui::UserType(Form_parol->Edit1, "неверно");
+            ui::UserClick(Form_parol->Button1);
+        });
+    EXPECT_EQ(atShow, (std::vector<std::string>{"", ""}));
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(PasswordWindowTest, WithoutAConfiguredPasswordOkSaysHowToSetOne)
+{
+    Start();
+    Compose(4, [&] {
+        ui::UserType(Form_parol->Edit1, "");
+        ui::UserClick(Form_parol->Button1);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].caption, "Ошибка");
+    EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::howToSetMessage().toStdString());
+    EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(Opened().back(), Form_parol);
+    EXPECT_FALSE(Form_parol->Visible());
+    EXPECT_FALSE(QFile::exists(dir.filePath("linal.conf"))) << "nothing is written by trying";
+}
+
+TEST_F(PasswordWindowTest, TheSettingsFileNeverHoldsThePasswordInTheClear)
+{
+    teacher_password::store(Password);
+    Start();
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, Password);
+        script.AnswerModal(*Form_otv_ind);
+        ui::UserClick(Form_parol->Button1);
+    });
+    QFile file(dir.filePath("linal.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains(QByteArray(Password)));
+    EXPECT_FALSE(content.contains(QByteArray(Password).toBase64()));
+    EXPECT_FALSE(content.contains(QString::fromUtf8(Password).toUtf8().toPercentEncoding()));
+}
+
+} // namespace

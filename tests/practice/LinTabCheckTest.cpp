@@ -1,0 +1,267 @@
+#include "Error.h"
+#include "Convert.h"
+#include "LinRightAnswers.h"
+#include "LinTabCheck.h"
+#include <gtest/gtest.h>
+
+using namespace practice;
+using lintexts::Texts;
+
+namespace {
+
+constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
+const LinChecker kChecker;
+
+LinFieldText From(const Texts& texts)
+{
+    return [texts](int edit) {
+        const auto it = texts.find(edit);
+        return it == texts.end() ? std::string() : it->second;
+    };
+}
+
+std::vector<int> Wrong(const std::vector<LinMark>& marks)
+{
+    std::vector<int> edits;
+    for (const LinMark& mark : marks)
+        if (mark.wrong)
+            edits.push_back(mark.edit);
+    return edits;
+}
+
+std::vector<int> Edits(const std::vector<LinMark>& marks)
+{
+    std::vector<int> edits;
+    for (const LinMark& mark : marks)
+        edits.push_back(mark.edit);
+    return edits;
+}
+
+std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts, LinTrainingInputs inputs = {})
+{
+    LinAnswers answers{};
+    return CheckLinTrainingTab(kChecker, answers, tab, kVariant, faculty, inputs, From(texts));
+}
+
+std::vector<LinMark> TestWindow(int tab, std::int32_t faculty, const Texts& texts)
+{
+    LinAnswers answers{};
+    return CheckLinTestTab(kChecker, answers, tab, kVariant, faculty, From(texts));
+}
+
+std::string Plus1(const std::string& text) { return std::to_string(std::stoi(text) + 1); }
+
+} // namespace
+
+// Every field of every tab: right answers are all right, and one wrong entry is marked alone.
+TEST(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
+{
+    struct Case {
+        int tab;
+        int wrongEdit;
+        std::vector<int> marked; // empty: the wrong field alone
+    };
+    // A wrong eigenvalue takes its eigenvector with it; the vector shares one verdict.
+    const Case cases[] = {{1, 55, {}},  {2, 14, {}},  {3, 101, {}}, {4, 160, {}},
+                          {5, 158, {}}, {6, 193, {}}, {8, 113, {113, 114, 115, 116}},
+                          {8, 119, {118, 119, 120}},  {9, 137, {}}};
+    for (std::int32_t faculty : {3, 4, 10}) {
+        for (int tab = 1; tab <= 9; ++tab) {
+            const auto training = Training(tab, faculty, lintexts::RightTrainingTexts(tab, kVariant, faculty));
+            EXPECT_FALSE(training.empty());
+            EXPECT_TRUE(AllRight(training)) << "training tab " << tab << " faculty " << faculty;
+            const auto test = TestWindow(tab, faculty, lintexts::RightTestTexts(tab, kVariant, faculty));
+            EXPECT_TRUE(AllRight(test)) << "test tab " << tab << " faculty " << faculty;
+        }
+        for (const Case& c : cases) {
+            Texts training = lintexts::RightTrainingTexts(c.tab, kVariant, faculty);
+            const int edit = c.tab == 3 && faculty == 10 ? 91 : c.wrongEdit; // X stands in 89-97 there
+            training[edit] = Plus1(training[edit]);
+            const std::vector<int> marked = c.marked.empty() ? std::vector<int>{edit} : c.marked;
+            EXPECT_EQ(Wrong(Training(c.tab, faculty, training)), marked)
+                << "training tab " << c.tab << " faculty " << faculty;
+
+            Texts test = lintexts::RightTestTexts(c.tab, kVariant, faculty);
+            if (test.contains(c.wrongEdit)) {
+                test[c.wrongEdit] = Plus1(test[c.wrongEdit]);
+                const std::vector<int> testMarked = c.marked.empty() ? std::vector<int>{c.wrongEdit} : c.marked;
+                EXPECT_EQ(Wrong(TestWindow(c.tab, faculty, test)), testMarked)
+                    << "test tab " << c.tab << " faculty " << faculty;
+            }
+        }
+    }
+}
+
+TEST(LinTabCheck, TestWindowFieldsInParseOrder)
+{
+    const std::vector<int> tab8{109, 113, 117, 110, 111, 112, 114, 115, 116, 118, 119, 120};
+    EXPECT_EQ(Edits(TestWindow(8, 3, lintexts::RightTestTexts(8, kVariant, 3))), tab8);
+    EXPECT_EQ(Edits(TestWindow(1, 3, lintexts::RightTestTexts(1, kVariant, 3))), (std::vector<int>{1, 2, 12, 55}));
+    const auto tab6 = Edits(TestWindow(6, 3, lintexts::RightTestTexts(6, kVariant, 3)));
+    ASSERT_EQ(tab6.size(), 15u);
+    EXPECT_EQ(tab6.front(), 187);
+    EXPECT_EQ(tab6.back(), 201);
+}
+
+TEST(LinTabCheck, TaskTwoDirectionOfTheExpansion)
+{
+    const Texts column3 = lintexts::Task2Expansion(kVariant, 3, true);
+    const Texts row3 = lintexts::Task2Expansion(kVariant, 3, false);
+    EXPECT_TRUE(AllRight(Training(2, 3, column3, {.byColumn = true})));
+    EXPECT_FALSE(AllRight(Training(2, 3, column3, {.byRow = true})));
+    EXPECT_TRUE(AllRight(Training(2, 3, row3, {.byRow = true})));
+    // Neither button on at the first check: along a row.
+    EXPECT_TRUE(AllRight(Training(2, 3, row3)));
+
+    // Neither button on later: the direction of the last check stands.
+    LinAnswers answers{};
+    CheckLinTrainingTab(kChecker, answers, 2, kVariant, 3, {.byColumn = true}, From(column3));
+    EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, answers, 2, kVariant, 3, {}, From(column3))));
+    EXPECT_EQ(answers.ExpansionNumber, 0);
+}
+
+TEST(LinTabCheck, TaskTwoExpansionNumberOutOfRange)
+{
+    for (const char* number : {"5", "0", "-1"}) {
+        Texts texts = lintexts::Task2Expansion(kVariant, 1, false);
+        texts[13] = number;
+        const auto marks = Training(2, 3, texts, {.byRow = true});
+        std::vector<int> expected{15, 25, 35, 45};
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 9; ++i)
+                expected.push_back(16 + 10 * j + i);
+        for (int e = 65; e <= 68; ++e)
+            expected.push_back(e);
+        std::vector<int> wrong = Wrong(marks);
+        std::sort(wrong.begin(), wrong.end());
+        std::sort(expected.begin(), expected.end());
+        // The number field itself and the right determinant stay unmarked.
+        EXPECT_EQ(wrong, expected) << number;
+        EXPECT_FALSE(AllRight(marks));
+    }
+}
+
+TEST(LinTabCheck, TaskThreeFacultyTenReadsOnlyTheShownFields)
+{
+    Texts texts = lintexts::RightTrainingTexts(3, kVariant, 10);
+    for (int hidden : {79, 88, 99, 107})
+        EXPECT_FALSE(texts.contains(hidden));
+    const auto marks = Training(3, 10, texts);
+    EXPECT_TRUE(AllRight(marks));
+    EXPECT_EQ(marks.size(), 19u);
+    // The test window reads X from its own grid for every faculty.
+    EXPECT_EQ(Edits(TestWindow(3, 10, lintexts::RightTestTexts(3, kVariant, 10))).front(), 99);
+}
+
+TEST(LinTabCheck, TaskSixJudgesNAndNMinusR)
+{
+    Texts texts = lintexts::RightTrainingTexts(6, kVariant, 3);
+    texts[202] = "3";
+    texts[203] = "2";
+    EXPECT_EQ(Wrong(Training(6, 3, texts)), (std::vector<int>{202, 203}));
+}
+
+TEST(LinTabCheck, TaskSevenGeneralSolution)
+{
+    const Texts right = lintexts::RightTrainingTexts(7, kVariant, 3);
+    const auto marks = Training(7, 3, right);
+    std::vector<int> order(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end());
+    for (int e : {165, 169, 161, 162, 163, 164})
+        order.push_back(e);
+    EXPECT_EQ(Edits(marks), order);
+
+    // Coefficient fields are never read; a hidden row's constant is not read and counts as 0.
+    Texts free = right;
+    free[166] = "abc";
+    free[108] = "abc";
+    const auto hiddenX = Training(7, 3, free, {.rowsShown = {false, true, true, true}});
+    EXPECT_EQ(Wrong(hiddenX).size(), 16u) << "0 as the X constant does not solve the system";
+
+    // A wrong constant marks the whole general solution, hidden rows included.
+    Texts wrongConstant = right;
+    wrongConstant[181] = Plus1(right.at(181));
+    std::vector<int> wrong = Wrong(Training(7, 3, wrongConstant));
+    EXPECT_EQ(wrong, std::vector<int>(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end()));
+
+    // One verdict for the whole particular solution.
+    Texts particular = lintexts::RightTestTexts(7, kVariant, 3);
+    particular[162] = Plus1(particular.at(162));
+    EXPECT_EQ(Wrong(TestWindow(7, 3, particular)), (std::vector<int>{161, 162, 163, 164}));
+}
+
+TEST(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
+{
+    Texts texts = lintexts::RightTestTexts(8, kVariant, 3);
+    // Swap the first and third pairs.
+    for (int i = 0; i < 4; ++i)
+        std::swap(texts[109 + i], texts[117 + i]);
+    EXPECT_TRUE(AllRight(TestWindow(8, 3, texts)));
+
+    Texts training = lintexts::RightTrainingTexts(8, kVariant, 3);
+    const std::int32_t c2 = std::stoi(training.at(184));
+    // 0.7 further from zero still truncates to the right coefficient.
+    training[184] = c2 == 0 ? "-0.7" : std::to_string(c2) + ".7";
+    EXPECT_TRUE(AllRight(Training(8, 3, training))) << training[184];
+}
+
+TEST(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
+{
+    ui::SetDecimalSeparator('.');
+    struct Case {
+        int tab;
+        int edit;
+        std::string text;
+        std::string message;
+        bool test;
+    };
+    const Case cases[] = {
+        {5, 158, "", "'' is not a valid integer value", true},
+        {7, 161, "0,5", "'0,5' is not a valid floating point value", true},
+        {7, 161, "1e39", "Floating point overflow", false},
+        {8, 120, "x", "'x' is not a valid floating point value", false},
+        {8, 184, "1e12", "'1e12' is not a valid integer value", false},
+        {2, 15, "x", "'x' is not a valid integer value", false},
+    };
+    for (const Case& c : cases) {
+        Texts texts = c.test ? lintexts::RightTestTexts(c.tab, kVariant, 3)
+                             : lintexts::RightTrainingTexts(c.tab, kVariant, 3);
+        texts[c.edit] = c.text;
+        LinAnswers answers{};
+        answers.MatrixRank = 42; // a member of an earlier task: no checker may touch it
+        try {
+            if (c.test)
+                CheckLinTestTab(kChecker, answers, c.tab, kVariant, 3, From(texts));
+            else
+                CheckLinTrainingTab(kChecker, answers, c.tab, kVariant, 3, {}, From(texts));
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const ui::Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(answers.MatrixRank, 42);
+    }
+    // The fields before the failing one keep their converted values.
+    Texts texts = lintexts::RightTestTexts(5, kVariant, 3);
+    texts[158] = "";
+    LinAnswers answers{};
+    EXPECT_THROW(CheckLinTestTab(kChecker, answers, 5, kVariant, 3, From(texts)), ui::Error);
+    EXPECT_EQ(answers.SolutionXYZ[0], std::stoi(texts[157]));
+}
+
+TEST(LinTabCheck, VerdictsDependOnlyOnTheEntries)
+{
+    // Garbage left in every member by earlier checks changes nothing.
+    LinAnswers dirty{};
+    for (int tab = 1; tab <= 9; ++tab) {
+        Texts wrong = lintexts::RightTrainingTexts(tab, kVariant, 3);
+        for (auto& [edit, text] : wrong)
+            text = edit % 2 ? "7" : "-3";
+        CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(wrong));
+    }
+    for (int tab = 1; tab <= 9; ++tab) {
+        const Texts right = lintexts::RightTrainingTexts(tab, kVariant, 3);
+        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(right)))) << tab;
+        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(right)))) << tab;
+    }
+    LinAnswers answers{};
+    EXPECT_TRUE(CheckLinTrainingTab(kChecker, answers, 0, kVariant, 3, {}, From({})).empty());
+}

@@ -1,0 +1,145 @@
+#include "LinRightAnswers.h"
+#include "Obuch_linal.h"
+#include "Script.h"
+#include "UserInput.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
+
+struct TrainingWindow : ::testing::Test {
+    ui::Application app{"Курс"};
+    TForm_ob_la* form = nullptr;
+    ui::Script script;
+
+    TrainingWindow()
+    {
+        app.CreateForm(form);
+        ui::SetDecimalSeparator('.');
+    }
+
+    void Issue(std::int32_t faculty, std::initializer_list<int> ticked)
+    {
+        form->Edit177.SetText("03-205 №7  2002г.");
+        form->VariantNumber = kVariant;
+        form->Faculty = faculty;
+        ui::TabSheet* tabs[] = {&form->TabSheet1, &form->TabSheet2, &form->TabSheet3, &form->TabSheet4, &form->TabSheet5,
+                                &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
+        for (int k = 1; k <= 9; ++k)
+            tabs[k - 1]->SetTabVisible(std::find(ticked.begin(), ticked.end(), k) != ticked.end());
+    }
+
+    void Type(const lintexts::Texts& texts)
+    {
+        for (const auto& [edit, text] : texts)
+            form->EditNo(edit).SetText(text);
+    }
+};
+
+} // namespace
+
+TEST_F(TrainingWindow, ChecksEveryTabRightAndMarksAWrongEntry)
+{
+    Issue(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    script.AnswerModal(*form, [&] {
+        EXPECT_EQ(form->RichEdit1.Lines[1], " Задание 1");
+        ui::TabSheet* tabs[] = {&form->TabSheet1, &form->TabSheet2, &form->TabSheet3, &form->TabSheet4, &form->TabSheet5,
+                                &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
+        for (int tab = 1; tab <= 9; ++tab) {
+            ui::UserClickTab(form->PageControl1, *tabs[tab - 1]);
+            Type(lintexts::RightTrainingTexts(tab, kVariant, 3));
+            if (tab == 2)
+                form->RadioButton1.SetChecked(true);
+            ui::UserClick(form->Button2);
+            EXPECT_EQ(form->Label86.Caption(), "Правильно") << "tab " << tab;
+        }
+        // Task 3's statement on a tab change uses its own indent.
+        ui::UserClickTab(form->PageControl1, form->TabSheet3);
+        EXPECT_EQ(form->RichEdit3.Lines[5], std::string(11, ' ') + "A= -2  1  2");
+        form->Edit55.SetText("0");
+        ui::UserClickTab(form->PageControl1, form->TabSheet1);
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Неправильно");
+        EXPECT_EQ(form->Edit55.BackgroundColor(), ui::clMaroon);
+        EXPECT_EQ(form->Edit12.BackgroundColor(), ui::clWindow);
+    });
+    form->ShowModal();
+    EXPECT_TRUE(script.Problems().empty());
+
+    // The next showing empties every field, writes 0 into the coefficients and uses the
+    // activation's indent for task 3.
+    Issue(3, {3, 7});
+    script.AnswerModal(*form, [&] {
+        EXPECT_EQ(form->Edit55.Text(), "");
+        EXPECT_EQ(form->Edit55.BackgroundColor(), ui::clWindow);
+        EXPECT_EQ(form->Edit166.Text(), "0");
+        EXPECT_EQ(form->Label16.Caption(), "");
+        EXPECT_EQ(form->RichEdit3.Lines[5], std::string(12, ' ') + "A= -2  1  2");
+    });
+    form->ShowModal();
+}
+
+TEST_F(TrainingWindow, FacultyTenLayoutOfTaskThree)
+{
+    Issue(10, {3});
+    script.AnswerModal(*form, [&] {
+        EXPECT_FALSE(form->Panel25.Visible());
+        EXPECT_FALSE(form->Panel27.Visible());
+        EXPECT_FALSE(form->Edit98.Visible());
+        EXPECT_EQ(form->Label26.Caption(), "X=A  C=");
+        form->Edit78.SetText("5");
+        EXPECT_EQ(form->Edit98.Text(), "");
+        Type(lintexts::RightTrainingTexts(3, kVariant, 10));
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+    });
+    form->ShowModal();
+    Issue(4, {3});
+    script.AnswerModal(*form, [&] {
+        EXPECT_TRUE(form->Panel25.Visible());
+        EXPECT_EQ(form->Label26.Caption(), "D=A  C=");
+        form->Edit78.SetText("-7");
+        EXPECT_EQ(form->Edit98.Text(), "-7");
+    });
+    form->ShowModal();
+}
+
+TEST_F(TrainingWindow, EntryAids)
+{
+    Issue(3, {2, 7});
+    script.AnswerModal(*form, [&] {
+        ui::UserType(form->Edit25, "-3");
+        EXPECT_EQ(form->Label17.Caption(), "-3");
+        form->Edit25.SetText("");
+        EXPECT_EQ(form->Label17.Caption(), "");
+
+        ui::UserClickTab(form->PageControl1, form->TabSheet7);
+        form->Edit178.SetText("9");
+        ui::UserClick(form->CheckBox4);
+        EXPECT_FALSE(form->Panel44.Visible());
+        EXPECT_TRUE(form->Label97.Visible());
+        for (ui::Edit* column : {&form->Edit168, &form->Edit172, &form->Edit176}) {
+            EXPECT_EQ(column->Text(), "");
+            EXPECT_FALSE(column->ReadOnly());
+        }
+        EXPECT_EQ(form->Edit178.Text(), "9");
+        form->Edit172.SetText("5");
+        form->CheckBox4.SetChecked(false);
+        EXPECT_TRUE(form->Panel44.Visible());
+        for (ui::Edit* column : {&form->Edit168, &form->Edit172, &form->Edit176}) {
+            EXPECT_EQ(column->Text(), "0");
+            EXPECT_TRUE(column->ReadOnly());
+        }
+        form->CheckBox1.SetChecked(true);
+    });
+    form->ShowModal();
+    // A free variable stays free into the next showing.
+    Issue(3, {7});
+    script.AnswerModal(*form, [&] {
+        EXPECT_TRUE(form->CheckBox1.Checked());
+        EXPECT_FALSE(form->Panel41.Visible());
+        EXPECT_EQ(form->Edit170.Text(), "0");
+    });
+    form->ShowModal();
+}

@@ -1,0 +1,113 @@
+#include "LinRightAnswers.h"
+#include "Test_linal.h"
+#include "Script.h"
+#include "UserInput.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
+
+struct TestWindow : ::testing::Test {
+    ui::Application app{"Курс"};
+    TForm_test_la* form = nullptr;
+    ui::Script script;
+
+    TestWindow()
+    {
+        app.CreateForm(form);
+        ui::SetDecimalSeparator('.');
+    }
+
+    // What the settings window does before it shows the window.
+    void Issue(std::int32_t faculty, std::initializer_list<int> ticked)
+    {
+        form->Edit177.SetText("03-205 №7  2002г.");
+        form->VariantNumber = kVariant;
+        form->Faculty = faculty;
+        ui::TabSheet* tabs[] = {&form->TabSheet1, &form->TabSheet2, &form->TabSheet3, &form->TabSheet4, &form->TabSheet5,
+                                &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
+        for (int k = 1; k <= 9; ++k)
+            tabs[k - 1]->SetTabVisible(std::find(ticked.begin(), ticked.end(), k) != ticked.end());
+    }
+
+    void Type(const lintexts::Texts& texts)
+    {
+        for (const auto& [edit, text] : texts)
+            form->EditNo(edit).SetText(text);
+    }
+};
+
+} // namespace
+
+TEST_F(TestWindow, ShowsTheLowestTickedTaskAndJudgesIt)
+{
+    Issue(3, {3, 5, 9});
+    script.AnswerModal(*form, [&] {
+        EXPECT_EQ(form->PageControl1.ActivePage(), &form->TabSheet3);
+        EXPECT_EQ(form->RichEdit3.Lines[0], "Задание 3");
+        EXPECT_EQ(form->RichEdit5.Lines.Count(), 0);
+
+        Type(lintexts::RightTestTexts(3, kVariant, 3));
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+        EXPECT_EQ(form->Label86.Font().color, ui::clGreen);
+
+        form->Edit101.SetText("12345");
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Неправильно");
+        EXPECT_EQ(form->Label86.Font().color, ui::clMaroon);
+        EXPECT_EQ(form->Edit101.BackgroundColor(), ui::clMaroon);
+        EXPECT_EQ(form->Edit100.BackgroundColor(), ui::clWindow);
+
+        // A tab change keeps entries and colours and empties the verdict.
+        ui::UserClickTab(form->PageControl1, form->TabSheet9);
+        EXPECT_EQ(form->Label86.Caption(), "");
+        EXPECT_EQ(form->RichEdit9.Lines[3], "Найти f(A), если ");
+        EXPECT_EQ(form->Edit101.Text(), "12345");
+        EXPECT_EQ(form->Edit101.BackgroundColor(), ui::clMaroon);
+        form->Button1.Click();
+    });
+    form->ShowModal();
+    EXPECT_TRUE(script.Problems().empty());
+
+    // The next showing starts clean on the lowest ticked tab.
+    Issue(10, {2, 9});
+    script.AnswerModal(*form, [&] {
+        EXPECT_EQ(form->PageControl1.ActivePage(), &form->TabSheet2);
+        EXPECT_EQ(form->Edit101.Text(), "");
+        EXPECT_EQ(form->Edit101.BackgroundColor(), ui::clWindow);
+        EXPECT_EQ(form->RichEdit9.Lines.Count(), 0);
+        EXPECT_EQ(form->Edit177.Text(), "03-205 №7  2002г.");
+    });
+    form->ShowModal();
+}
+
+TEST_F(TestWindow, AConversionErrorLeavesEntriesColoursAndVerdict)
+{
+    Issue(3, {5});
+    script.AnswerModal(*form, [&] {
+        lintexts::Texts texts = lintexts::RightTestTexts(5, kVariant, 3);
+        Type(texts);
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+        form->Edit158.SetText("");
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+        EXPECT_EQ(form->Edit157.Text(), texts[157]);
+    });
+    form->ShowModal();
+    ASSERT_FALSE(script.MessageBoxes().empty());
+    EXPECT_EQ(script.MessageBoxes().back().text, "'' is not a valid integer value");
+}
+
+TEST_F(TestWindow, NoTaskTickedShowsNoPage)
+{
+    Issue(3, {});
+    script.AnswerModal(*form, [&] {
+        EXPECT_EQ(form->PageControl1.ActivePage(), nullptr);
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "");
+    });
+    form->ShowModal();
+}
