@@ -50,14 +50,14 @@ protected:
                 &W().RichEdit5, &W().RichEdit6, &W().RichEdit7};
     }
 
-    // Analytic geometry in the window's Mode, then the settings window's writes, the show, and
-    // `act` while it is up. Shown modelessly: in a scripted modal show the user's clicks
-    // would run nested in the script's handler, where a raised error ends the script
-    // instead of reaching its message box as in the program.
+    // Analytic geometry in the window's Mode and the variant made by the settings window, then
+    // the window shown again with `act` while it is up. Shown modelessly: in a scripted
+    // modal show the user's clicks would run nested in the script's handler, where a
+    // raised error ends the script instead of reaching its message box as in the program.
     void Open(std::initializer_list<int> unticked, const std::function<void()>& act)
     {
         ChooseInSettings(2, Kind::Mode, unticked);
-        WriteSettings(W(), W().Edit68, Sheets());
+        MakeVariant(W());
         W().Show();
         act();
         W().Close();
@@ -134,9 +134,10 @@ protected:
 using Windows = ::testing::Types<Training, Test>;
 TYPED_TEST_SUITE(AnalitPracticeWindow, Windows);
 
-TYPED_TEST(AnalitPracticeWindow, OpensOnTheLowestTickedTaskWithItsStatementOnly)
+TYPED_TEST(AnalitPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithItsStatementOnly)
 {
-    this->Open({1, 2, 3, 6}, [this] {
+    this->ChooseInSettings(2, TypeParam::Mode, {1, 2, 3, 6});
+    this->MakeVariant(this->W(), [this] {
         EXPECT_EQ(this->W().Edit68.Text(), "03-205 №7  2002г.");
         const std::vector<bool> shown{false, false, false, true, true, false, true};
         for (std::size_t i = 0; i < shown.size(); ++i)
@@ -148,6 +149,7 @@ TYPED_TEST(AnalitPracticeWindow, OpensOnTheLowestTickedTaskWithItsStatementOnly)
         this->ExpectCleared();
         EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
+    EXPECT_TRUE(this->script.Problems().empty());
 }
 
 // Looking at another task keeps what was typed and judged; task 4 reads a little

@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -45,15 +47,19 @@ protected:
             boxes[task - 1]->SetChecked(false);
     }
 
-    // What "Составить вариант" writes into a practice window before its modal show.
-    template <class Window>
-    static void WriteSettings(Window& window, ui::Edit& designation, const std::vector<ui::TabSheet*>& sheets)
+    // "Составить вариант" with the student's data: the settings window writes the variant
+    // into the window that Mode and Topic select and shows it modally, `act` running
+    // while it is up.
+    void MakeVariant(ui::Form& target, std::function<void()> act = {})
     {
-        designation.SetText(VariantDesignation(kStudent, kListNumber));
-        window.VariantNumber = kVariant;
-        window.Faculty = kStudent.faculty;
-        for (std::size_t i = 0; i < sheets.size(); ++i)
-            sheets[i]->SetTabVisible(Form_nastroika->TaskSelected(static_cast<int>(i) + 1));
+        TForm_nastroika& s = *Form_nastroika;
+        const char* const data[] = {"2002", "3", "2", "5", "7"};
+        ui::Edit* const fields[] = {&s.Edit1, &s.Edit2, &s.Edit3, &s.Edit4, &s.Edit5};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            fields[i]->SetText(data[i]);
+        script.AnswerModal(target, std::move(act));
+        s.Button4.Click();
+        EXPECT_FALSE(target.Visible());
     }
 
     ui::Application app{ProgramTitle};

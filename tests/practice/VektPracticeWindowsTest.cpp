@@ -40,16 +40,14 @@ protected:
         return {&W().RichEdit1, &W().RichEdit2, &W().RichEdit3, &W().RichEdit4, &W().RichEdit5};
     }
 
-    // Vector algebra in the window's Mode, then the settings window's writes, the show, and
-    // `act` while it is up. Shown modelessly: in a scripted modal show the user's clicks
-    // would run nested in the script's handler, where a raised error ends the script
-    // instead of reaching its message box as in the program.
+    // Vector algebra in the window's Mode and the variant made by the settings window, then
+    // the window shown again with `act` while it is up. Shown modelessly: in a scripted
+    // modal show the user's clicks would run nested in the script's handler, where a
+    // raised error ends the script instead of reaching its message box as in the program.
     void Open(std::initializer_list<int> unticked, const std::function<void()>& act)
     {
         ChooseInSettings(1, Kind::Mode, unticked);
-        WriteSettings(W(), W().Edit38, Sheets());
-        W().Label36.SetCaption("Векторная");
-        W().Label37.SetCaption("алгебра.");
+        MakeVariant(W());
         W().Show();
         act();
         W().Close();
@@ -121,10 +119,12 @@ protected:
 using Windows = ::testing::Types<Training, Test>;
 TYPED_TEST_SUITE(VektPracticeWindow, Windows);
 
-TYPED_TEST(VektPracticeWindow, OpensOnTheLowestTickedTaskWithItsStatementOnly)
+TYPED_TEST(VektPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithItsStatementOnly)
 {
-    this->Open({1, 3}, [this] {
+    this->ChooseInSettings(1, TypeParam::Mode, {1, 3});
+    this->MakeVariant(this->W(), [this] {
         EXPECT_EQ(this->W().Edit38.Text(), "03-205 №7  2002г.");
+        EXPECT_EQ(this->W().Label37.Caption(), "алгебра.");
         const std::vector<bool> shown{false, true, false, true, true};
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(this->Sheets()[i]->TabVisible(), shown[i]) << "tab " << i + 1;
@@ -137,6 +137,7 @@ TYPED_TEST(VektPracticeWindow, OpensOnTheLowestTickedTaskWithItsStatementOnly)
         this->ExpectCleared();
         EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
+    EXPECT_TRUE(this->script.Problems().empty());
 }
 
 TYPED_TEST(VektPracticeWindow, TabChangeWritesTheStatementAndClearsTheFields)
