@@ -1,35 +1,194 @@
 #include "Obuch_analit.h"
+#include "AnalitFrame.h"
+#include "AnalitPracticeStatement.h"
+#include "Rng.h"
 
 TForm_ob_an* Form_ob_an = nullptr;
 
+namespace {
+
+constexpr int kHeading = 11; // the group headings' size, so that the longest fits its box
+
+} // namespace
+
 TForm_ob_an::TForm_ob_an() : ui::Form("Form_ob_an")
 {
-    SetCaption("Обучение решению задач. Аналитическая геометрия.");
-    SetBorderStyle(ui::BorderStyle::SingleMinimize);
-    SetSize(549, 559);
-    const ui::Font heading{"MS Sans Serif", 16, true, true, ui::clNavy};
-    Panel2.SetBevel(ui::Bevel::Lowered);
-    Panel2.SetBounds(8, 8, 260, 70);
-    Label150.SetFont(heading);
-    Label150.SetCaption("вариант №");
-    Label150.SetBounds(12, 6, 120, 20);
-    Edit68.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit68.SetBounds(12, 34, 236, 24);
-    Panel3.SetBevel(ui::Bevel::Lowered);
-    Panel3.SetBounds(276, 8, 259, 70);
-    const ui::Font topic{"MS Sans Serif", 24, true, true, ui::clNavy};
-    Label153.SetFont(topic);
-    Label153.SetCaption("Аналитическая ");
-    Label153.SetBounds(12, 4, 200, 30);
-    Label155.SetFont(topic);
-    Label155.SetCaption("геометрия");
-    Label155.SetBounds(12, 36, 200, 30);
-    PageControl1.SetBounds(8, 86, 527, 440);
-    TabSheet1.SetCaption("1");
-    TabSheet2.SetCaption("2");
-    TabSheet3.SetCaption("3");
-    TabSheet4.SetCaption("4");
-    TabSheet5.SetCaption("5");
-    TabSheet6.SetCaption("6");
-    TabSheet7.SetCaption("7");
+    practice::LayOutAnalitFrame(*this, "Обучение решению задач. Аналитическая геометрия.", Label156);
+    PageControl1.SetActivePage(&TabSheet2); // as designed
+    auto& c = captions_;
+
+    // Tab 1: the plane's coefficients, the point and the distance.
+    c.Add(AnswerBox1, "Запишите:", 6, 8);
+    c.Single(AnswerBox1, "A = ", 40, Edit69, 12, 32);
+    c.Single(AnswerBox1, "B = ", 40, Edit71, 150, 32);
+    c.Single(AnswerBox1, "C = ", 40, Edit70, 12, 60);
+    c.Single(AnswerBox1, "D = ", 40, Edit72, 150, 60);
+    c.Single(AnswerBox1, "x₀ = ", 40, Edit73, 12, 96);
+    c.Single(AnswerBox1, "y₀ = ", 40, Edit74, 12, 124);
+    c.Single(AnswerBox1, "z₀ = ", 40, Edit75, 12, 152);
+    practice::DistanceRow(c, AnswerBox1, Edit67, 196);
+
+    // Tab 2: a point of the line, the normals and their cross product, the two equations.
+    c.Add(AnswerBox2, "Найдите точку принадлежащую прямой:", 6, 2, kHeading);
+    practice::PointRow(c, AnswerBox2, "M", {&Edit76, &Edit77, &Edit78}, 18);
+    c.Add(AnswerBox2, "Найдите направляющий вектор прямой:", 6, 44, kHeading);
+    c.Triple(AnswerBox2, "n₁ =", 90, {&Edit79, &Edit80, &Edit81}, 6, 60);
+    c.Triple(AnswerBox2, "n₂ =", 90, {&Edit82, &Edit83, &Edit84}, 6, 84);
+    c.Triple(AnswerBox2, "S =[n₁, n₂]=", 90, {&Edit85, &Edit86, &Edit87}, 6, 108);
+    practice::LineEquationGroups(*this, c, AnswerBox2, 136, 212);
+
+    // Tab 3: the line's parametric equations, the parameter of the intersection, the point.
+    c.Add(AnswerBox3, "Запишите параметрические", 6, 4);
+    c.Add(AnswerBox3, "уравнения прямой:", 6, 20);
+    const char* rows[] = {"x", "y", "z"};
+    ui::Edit* const points3[] = {&Edit14, &Edit15, &Edit16};
+    ui::Edit* const directions3[] = {&Edit17, &Edit18, &Edit19};
+    ui::Edit* const points5[] = {&Edit36, &Edit37, &Edit38};
+    ui::Edit* const directions5[] = {&Edit39, &Edit40, &Edit41};
+    for (int i = 0; i < 3; ++i) {
+        for (auto [box, point, direction, top] : {std::tuple{&AnswerBox3, points3[i], directions3[i], 40},
+                                                  std::tuple{&AnswerBox5, points5[i], directions5[i], 56}}) {
+            const int y = top + i * 24;
+            c.Add(*box, std::string(rows[i]) + " =", 20, y + 2);
+            practice::PlaceField(*point, 50, y);
+            c.Add(*box, "+", 94, y, 16);
+            practice::PlaceField(*direction, 108, y);
+            c.Add(*box, "t", 152, y + 2);
+        }
+    }
+    for (auto [box, top] : {std::pair{&AnswerBox3, 120}, std::pair{&AnswerBox5, 134}}) {
+        c.Add(*box, "Подставьте x,y,z в уравнения плоскости", 6, top, kHeading);
+        c.Add(*box, "и найдите соответствующее t₀:", 6, top + 16, kHeading);
+    }
+    c.Single(AnswerBox3, "t₀ =", 40, Edit13, 20, 156);
+    c.Add(AnswerBox3, "Вычислите координаты точки", 6, 190);
+    c.Add(AnswerBox3, "пересечения:", 6, 206);
+    practice::PointRow(c, AnswerBox3, "M", {&Edit20, &Edit21, &Edit22}, 226);
+
+    // Tab 4: a point and the direction of the line, the normal, the plane, and K.
+    c.Add(AnswerBox4, "Найдите точку M₀, принадлежащую l:", 6, 4, kHeading);
+    practice::PointRow(c, AnswerBox4, "M₀", {&Edit97, &Edit98, &Edit99}, 20);
+    c.Triple(AnswerBox4, "M₀M=", 56, {&Edit23, &Edit24, &Edit25}, 12, 50);
+    c.Add(AnswerBox4, "Найдите направляющий вектор прямой:", 6, 80, kHeading);
+    c.Triple(AnswerBox4, "S=", 56, {&Edit26, &Edit27, &Edit28}, 12, 96);
+    c.Add(AnswerBox4, "Найдите нормальный вектор плоскости:", 6, 126, kHeading);
+    c.Add(AnswerBox4, "n =[M₀M ,S ]", 6, 142, kHeading);
+    c.Triple(AnswerBox4, "n=", 56, {&Edit29, &Edit30, &Edit31}, 12, 160);
+    practice::PlaneGroups(*this, c, AnswerBox4, 200, 236);
+
+    // Tab 5: the line through M orthogonal to P, its parameter at P, the projection.
+    c.Add(AnswerBox5, "Запишите уравнения прямой l, ", 6, 2, kHeading);
+    c.Add(AnswerBox5, "проходящей через т.M и ортогональной", 6, 18, kHeading);
+    c.Add(AnswerBox5, "проскости P:", 6, 34, kHeading);
+    c.Single(AnswerBox5, "t₀ =", 40, Edit42, 20, 170);
+    c.Add(AnswerBox5, "Вычислите координаты точки", 6, 202);
+    c.Add(AnswerBox5, "пересечения:", 6, 218);
+    practice::PointRow(c, AnswerBox5, "Mпр", {&Edit43, &Edit44, &Edit45}, 238);
+
+    // Tab 6: directions and points of both lines, M1M2, the mixed and cross products, d.
+    c.Add(AnswerBox6, "Найдите направляющие вектора ", 6, 2, kHeading);
+    c.Add(AnswerBox6, "прямых l₁ и l₂:", 6, 18, kHeading);
+    c.Triple(AnswerBox6, "S₁=", 56, {&Edit91, &Edit92, &Edit93}, 12, 36);
+    c.Triple(AnswerBox6, "S₂=", 56, {&Edit94, &Edit95, &Edit96}, 12, 60);
+    c.Add(AnswerBox6, "Найдите точки на прямых", 6, 88, kHeading);
+    c.Add(AnswerBox6, "M₁ на l₁ и M₂ на l₂:", 6, 104, kHeading);
+    practice::PointRow(c, AnswerBox6, "M₁", {&Edit49, &Edit50, &Edit51}, 122);
+    practice::PointRow(c, AnswerBox6, "M₂", {&Edit52, &Edit53, &Edit54}, 146);
+    c.Triple(AnswerBox6, "M₁M₂=", 56, {&Edit46, &Edit47, &Edit48}, 12, 176);
+    c.Single(AnswerBox6, "|M₁M₂,S₁,S₂| = ", 130, Edit55, 12, 208, 70);
+    c.Single(AnswerBox6, "| [S₁,S₂] | = ", 130, Edit56, 12, 236, 70);
+    practice::DistanceRow(c, AnswerBox6, Edit57, 268);
+
+    // Tab 7: a point and the direction of the line, the cross product, |S| and d.
+    c.Add(AnswerBox7, "Найдите точку M₀, принадлежащую l:", 6, 4, kHeading);
+    practice::PointRow(c, AnswerBox7, "M₀", {&Edit88, &Edit89, &Edit90}, 20);
+    c.Add(AnswerBox7, "Найдите вектор MM₀:", 6, 50, kHeading);
+    c.Triple(AnswerBox7, "M₀M=", 56, {&Edit58, &Edit59, &Edit60}, 12, 66);
+    c.Add(AnswerBox7, "Найдите направляющий вектор прямой:", 6, 96, kHeading);
+    c.Triple(AnswerBox7, "S=", 56, {&Edit61, &Edit62, &Edit63}, 12, 112);
+    c.Single(AnswerBox7, "| [ M₀M ,S ] | = ", 130, Edit64, 12, 148, 70);
+    c.Single(AnswerBox7, "| S | = ", 130, Edit65, 12, 176, 70);
+    practice::DistanceRow(c, AnswerBox7, Edit66, 208);
+
+    for (int n = 1; n <= 99; ++n)
+        if (n != 68)
+            answerFields_.push_back(&AnswerEdit(n));
+
+    OnActivate = [this] { FormActivate(); };
+    PageControl1.OnChange = [this] { PageControl1Change(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
 }
+
+practice::Sheets TForm_ob_an::Sheets()
+{
+    return {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7};
+}
+
+ui::Edit& TForm_ob_an::AnswerEdit(int number)
+{
+    ui::Edit* const edits[] = {
+        &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
+        &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24,
+        &Edit25, &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36,
+        &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45, &Edit46, &Edit47, &Edit48,
+        &Edit49, &Edit50, &Edit51, &Edit52, &Edit53, &Edit54, &Edit55, &Edit56, &Edit57, &Edit58, &Edit59, &Edit60,
+        &Edit61, &Edit62, &Edit63, &Edit64, &Edit65, &Edit66, &Edit67, &Edit68, &Edit69, &Edit70, &Edit71, &Edit72,
+        &Edit73, &Edit74, &Edit75, &Edit76, &Edit77, &Edit78, &Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84,
+        &Edit85, &Edit86, &Edit87, &Edit88, &Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96,
+        &Edit97, &Edit98, &Edit99};
+    return *edits[number - 1];
+}
+
+void TForm_ob_an::WriteActiveStatement(statements::Occasion occasion)
+{
+    const int task = practice::ActiveTask(PageControl1, Sheets());
+    if (task == 0)
+        return;
+    ui::RichEdit* const edits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4,
+                                        &RichEdit5, &RichEdit6, &RichEdit7};
+    practice::WriteStatement(*edits[task - 1],
+                             practice::AnalitPracticeStatement(VariantNumber, task, occasion, TaskData));
+}
+
+// Every activation (each show, and the return from the picture window) starts afresh:
+// entries, colours and the verdict go, and only the lowest selected task is written.
+void TForm_ob_an::FormActivate()
+{
+    Label156.SetCaption("");
+    practice::ClearAnswerFields(answerFields_);
+    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6,
+                                    &RichEdit7})
+        statement->Lines.Clear();
+    practice::ActivateLowestSelectedTab(PageControl1, Sheets());
+    WriteActiveStatement(statements::Occasion::Activation);
+}
+
+// Entries, colours and the verdict stay when the student looks at another task.
+void TForm_ob_an::PageControl1Change() { WriteActiveStatement(statements::Occasion::TabChange); }
+
+void TForm_ob_an::Button2Click()
+{
+    AllCorrect = true;
+    rnd::srand(static_cast<std::uint32_t>(VariantNumber));
+    const int task = practice::ActiveTask(PageControl1, Sheets());
+    if (task == 0)
+        return;
+    const practice::AnswerSlots answerSlots = practice::AnalitTrainingSlots(task, Answers);
+    const auto field = [this](int number) -> ui::Edit& { return AnswerEdit(number); };
+    practice::ReadEntries(answerSlots, field);
+    practice::CheckAnalitTasks(task, Answers);
+    AllCorrect = practice::ColourVerdicts(answerSlots, field);
+    practice::ShowVerdict(Label156, AllCorrect);
+}
+
+void TForm_ob_an::Button1Click() { Close(); }
+
+void TForm_ob_an::Button3Click() { practice::ShowPicture("v_3.bmp"); }
+
+void TForm_ob_an::Button4Click() { practice::ShowPicture("v_4.bmp"); }
+
+void TForm_ob_an::Button5Click() { practice::ShowPicture("v_5.bmp"); }

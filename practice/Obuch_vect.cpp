@@ -1,22 +1,31 @@
 #include "Obuch_vect.h"
+#include "Rng.h"
+#include "VektAnalitWindow.h"
+#include "VektPracticeStatement.h"
 
 TForm_ob_vekt* Form_ob_vekt = nullptr;
+
+namespace {
+
+const ui::Font kStatementFont{"MS Sans Serif", 13, true, false, ui::clWindowText};
+const ui::Font kSmallFont{"MS Sans Serif", 11, false, false, ui::clWindowText};
+
+} // namespace
 
 TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
 {
     SetCaption("Обучение решению задач. Векторная алгебра.");
     SetBorderStyle(ui::BorderStyle::SingleMinimize);
     SetSize(549, 478);
-    const ui::Font heading{"MS Sans Serif", 16, true, true, ui::clNavy};
-    Panel2.SetBevel(ui::Bevel::Lowered);
-    Panel2.SetBounds(8, 8, 260, 70);
-    Label35.SetFont(heading);
+    SetFont(kSmallFont);
+
+    practice::SunkenBox(Panel2, 8, 4, 260, 72);
+    Label35.SetFont({"MS Sans Serif", 16, true, true, ui::clNavy});
     Label35.SetCaption("вариант №");
     Label35.SetBounds(12, 6, 120, 20);
     Edit38.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit38.SetBounds(12, 34, 236, 24);
-    Panel3.SetBevel(ui::Bevel::Lowered);
-    Panel3.SetBounds(276, 8, 259, 70);
+    Edit38.SetBounds(12, 36, 236, 24);
+    practice::SunkenBox(Panel3, 276, 4, 259, 72);
     const ui::Font topic{"MS Sans Serif", 24, true, true, ui::clNavy};
     Label36.SetFont(topic);
     Label36.SetCaption("Векторная");
@@ -24,10 +33,166 @@ TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
     Label37.SetFont(topic);
     Label37.SetCaption("алгебра");
     Label37.SetBounds(12, 36, 200, 30);
-    PageControl1.SetBounds(8, 86, 527, 359);
-    TabSheet1.SetCaption("1");
-    TabSheet2.SetCaption("2");
-    TabSheet3.SetCaption("3");
-    TabSheet4.SetCaption("4");
-    TabSheet5.SetCaption("5");
+
+    PageControl1.SetBounds(8, 80, 527, 296);
+    int task = 1;
+    for (ui::TabSheet* sheet : Sheets())
+        sheet->SetCaption(std::to_string(task++));
+    PageControl1.SetActivePage(&TabSheet5); // as designed
+    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5}) {
+        statement->SetBorder(false);
+        statement->SetColor(ui::clMenu);
+        statement->SetFont(kStatementFont);
+        statement->SetBounds(4, 4, 210, 232);
+    }
+    for (ui::Panel* box : {&AnswerBox1, &AnswerBox2, &AnswerBox3, &AnswerBox4, &AnswerBox5})
+        practice::SunkenBox(*box, 218, 4, 297, 258);
+    for (ui::Button* picture : {&Button5, &Button3}) {
+        picture->SetCaption("Посмотреть картинку");
+        picture->SetBounds(4, 238, 210, 24);
+        picture->SetFont(kStatementFont);
+    }
+
+    // Tab 1: scalar product, lengths and the cosine.
+    captions_.Single(AnswerBox1, "(a,b)=", 80, Edit1, 20, 30);
+    captions_.Single(AnswerBox1, "|a|=", 80, Edit2, 20, 62);
+    captions_.Single(AnswerBox1, "|b|=", 80, Edit3, 20, 94);
+    captions_.Single(AnswerBox1, "cos φ =", 80, Edit4, 20, 126);
+    // Tab 2: scalar product, length of b and the projection of a on b.
+    captions_.Single(AnswerBox2, "(a,b)=", 80, Edit5, 20, 40);
+    captions_.Single(AnswerBox2, "|b|=", 80, Edit6, 20, 72);
+    captions_.Add(AnswerBox2, "Пр", 20, 106);
+    captions_.Add(AnswerBox2, "b", 42, 116, 11);
+    captions_.Single(AnswerBox2, "a=", 30, Edit7, 50, 104);
+    // Tab 3: the cross product as a determinant, its length and the unit vector.
+    captions_.Add(AnswerBox3, "Вычислите вектор С, ", 8, 4);
+    captions_.Add(AnswerBox3, "ортогональный a и b:", 8, 22);
+    captions_.Add(AnswerBox3, "C=", 8, 74);
+    const char* headings[] = {"    i", "    j", "    k"};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            ui::Edit& field = AnswerEdit(8 + 3 * row + col);
+            practice::PlaceField(field, 50 + col * 46, 46 + row * 26);
+            if (row == 0) {
+                field.SetReadOnly(true);
+                field.SetFont(kStatementFont);
+                field.SetText(headings[col]);
+            }
+        }
+    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128);
+    captions_.Single(AnswerBox3, "|C| =", 50, Edit39, 8, 160);
+    captions_.Triple(AnswerBox3, "орт C=", 62, {&Edit20, &Edit21, &Edit22}, 8, 192);
+    // Tab 4: the sides from B, the cross product's length, |BC| and the height.
+    captions_.Triple(AnswerBox4, "BA=", 40, {&Edit40, &Edit41, &Edit42}, 12, 24);
+    captions_.Triple(AnswerBox4, "BC=", 40, {&Edit43, &Edit44, &Edit45}, 12, 56);
+    captions_.Single(AnswerBox4, "|[BA,BC]|=", 100, Edit23, 12, 96);
+    captions_.Single(AnswerBox4, "|BC|=", 100, Edit24, 12, 128);
+    captions_.Single(AnswerBox4, "h=", 100, Edit25, 12, 160);
+    // Tab 5: the edges from B, the mixed product, the base's cross product and the height.
+    captions_.Triple(AnswerBox5, "BA=", 40, {&Edit26, &Edit27, &Edit28}, 12, 16);
+    captions_.Triple(AnswerBox5, "BC=", 40, {&Edit29, &Edit30, &Edit31}, 12, 48);
+    captions_.Triple(AnswerBox5, "BD=", 40, {&Edit32, &Edit33, &Edit34}, 12, 80);
+    captions_.Single(AnswerBox5, "|[BA,BC,BD]|=", 130, Edit35, 12, 120, 70);
+    captions_.Single(AnswerBox5, "|[BC,BD]|=", 130, Edit36, 12, 152, 70);
+    captions_.Single(AnswerBox5, "h=", 130, Edit37, 12, 184, 80);
+
+    for (int n = 1; n <= 45; ++n)
+        if (n < 8 || (n > 10 && n != 38))
+            answerFields_.push_back(&AnswerEdit(n));
+    for (ui::Edit* field : answerFields_)
+        field->SetMaxLength(5);
+    for (ui::Edit* field : {&Edit7, &Edit17, &Edit18, &Edit19, &Edit39})
+        field->SetMaxLength(6);
+    for (ui::Edit* field : {&Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45})
+        field->SetMaxLength(4);
+    Edit35.SetMaxLength(7);
+    Edit36.SetMaxLength(7);
+    Edit37.SetMaxLength(8);
+
+    practice::SunkenBox(ResultBox, 8, 380, 527, 36);
+    Label34.SetFont({"MS Sans Serif", 24, true, true, ui::clWindowText});
+    Label34.SetBounds(180, 2, 0, 0);
+    practice::SunkenBox(ButtonBox, 8, 418, 527, 28);
+    const ui::Font buttons{"MS Sans Serif", 13, true, false, ui::clWindowText};
+    Button1.SetCaption("Выход");
+    Button1.SetFont(buttons);
+    Button1.SetBounds(4, 2, 120, 24);
+    Button2.SetCaption("Проверка");
+    Button2.SetFont(buttons);
+    Button2.SetBounds(403, 2, 120, 24);
+
+    OnShow = [this] { FormShow(); };
+    OnActivate = [this] { FormActivate(); };
+    PageControl1.OnChange = [this] { PageControl1Change(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
 }
+
+practice::Sheets TForm_ob_vekt::Sheets() { return {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5}; }
+
+ui::Edit& TForm_ob_vekt::AnswerEdit(int number)
+{
+    ui::Edit* const edits[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
+                               &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
+                               &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24, &Edit25, &Edit26, &Edit27,
+                               &Edit28, &Edit29, &Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36,
+                               &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
+    return *edits[number - 1];
+}
+
+// Every entry, colour and the verdict go whenever the window is shown, activated or
+// switched to another tab, so a check only ever sees the active tab's entries.
+void TForm_ob_vekt::ResetFields()
+{
+    Label34.SetCaption("");
+    practice::ClearAnswerFields(answerFields_);
+}
+
+void TForm_ob_vekt::WriteActiveStatement()
+{
+    const int task = practice::ActiveTask(PageControl1, Sheets());
+    if (task == 0)
+        return;
+    ui::RichEdit* const edits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5};
+    practice::WriteStatement(*edits[task - 1], practice::VektPracticeStatement(VariantNumber, task, TaskData));
+}
+
+void TForm_ob_vekt::FormShow()
+{
+    ResetFields();
+    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5})
+        statement->Lines.Clear();
+    practice::ActivateLowestSelectedTab(PageControl1, Sheets());
+    WriteActiveStatement();
+}
+
+void TForm_ob_vekt::FormActivate() { FormShow(); }
+
+void TForm_ob_vekt::PageControl1Change()
+{
+    ResetFields();
+    WriteActiveStatement();
+}
+
+void TForm_ob_vekt::Button2Click()
+{
+    AllCorrect = true;
+    rnd::srand(static_cast<std::uint32_t>(VariantNumber));
+    const int task = practice::ActiveTask(PageControl1, Sheets());
+    if (task == 0)
+        return;
+    const practice::AnswerSlots answerSlots = practice::VektTrainingSlots(task, Answers);
+    const auto field = [this](int number) -> ui::Edit& { return AnswerEdit(number); };
+    practice::ReadEntries(answerSlots, field);
+    practice::CheckVektTasks(task, Answers);
+    AllCorrect = practice::ColourVerdicts(answerSlots, field);
+    practice::ShowVerdict(Label34, AllCorrect);
+}
+
+void TForm_ob_vekt::Button1Click() { Close(); }
+
+void TForm_ob_vekt::Button5Click() { practice::ShowPicture("v_1.bmp"); }
+
+void TForm_ob_vekt::Button3Click() { practice::ShowPicture("v_2.bmp"); }

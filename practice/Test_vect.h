@@ -1,9 +1,13 @@
 #pragma once
+#include "TaskData.h"
 #include "Ui.h"
+#include "VektAnalitLayout.h"
+#include "VektAnalitWindow.h"
+#include "VektAnswers.h"
 #include <cstdint>
+#include <vector>
 
-// The vector algebra test window. The settings window writes the student's data
-// into it before each modal show.
+// The vector algebra test window: the training window with the final answers only.
 class TForm_test_vekt : public ui::Form {
 public:
     TForm_test_vekt();
@@ -20,9 +24,56 @@ public:
     ui::TabSheet TabSheet3{PageControl1, "TabSheet3"};
     ui::TabSheet TabSheet4{PageControl1, "TabSheet4"};
     ui::TabSheet TabSheet5{PageControl1, "TabSheet5"};
+    ui::RichEdit RichEdit1{TabSheet1, "RichEdit1"};
+    ui::Panel Panel13{TabSheet1, "Panel13"};
+    ui::Edit Edit4{Panel13, "Edit4"};
+    ui::RichEdit RichEdit2{TabSheet2, "RichEdit2"};
+    ui::Panel Panel16{TabSheet2, "Panel16"};
+    ui::Edit Edit7{Panel16, "Edit7"};
+    ui::RichEdit RichEdit3{TabSheet3, "RichEdit3"};
+    ui::Panel Panel18{TabSheet3, "Panel18"};
+    ui::Edit Edit20{Panel18, "Edit20"};
+    ui::Edit Edit21{Panel18, "Edit21"};
+    ui::Edit Edit22{Panel18, "Edit22"};
+    ui::RichEdit RichEdit4{TabSheet4, "RichEdit4"};
+    ui::Panel Panel21{TabSheet4, "Panel21"};
+    ui::Edit Edit25{Panel21, "Edit25"};
+    ui::Button Button5{TabSheet4, "Button5"};
+    ui::RichEdit RichEdit5{TabSheet5, "RichEdit5"};
+    ui::Panel Panel24{TabSheet5, "Panel24"};
+    ui::Edit Edit37{Panel24, "Edit37"};
+    ui::Button Button3{TabSheet5, "Button3"};
+    ui::Panel ResultBox{*this, "ResultBox"};
+    ui::Label Label34{ResultBox, "Label34"};
+    ui::Panel ButtonBox{*this, "ButtonBox"};
+    ui::Button Button1{ButtonBox, "Button1"};
+    ui::Button Button2{ButtonBox, "Button2"};
 
-    std::int32_t Faculty = 0;
+    // Written by the settings window before each show.
+    std::int32_t Faculty = 0; // not read here
     std::int32_t VariantNumber = 0;
+
+    void FormActivate();
+    void PageControl1Change();
+    void Button2Click();
+    void FormShow();
+    void Button1Click();
+    void Button3Click();
+    void Button5Click();
+
+    // The answer field EditN of this window.
+    ui::Edit& AnswerEdit(int number);
+
+private:
+    void ResetFields();
+    void WriteActiveStatement();
+    practice::Sheets Sheets();
+
+    VektTaskData TaskData;
+    bool AllCorrect = false;
+    practice::VektAnswers Answers;
+    std::vector<ui::Edit*> answerFields_;
+    practice::FieldCaptions captions_{"Form_test_vektCaption"};
 };
 
 extern TForm_test_vekt* Form_test_vekt;

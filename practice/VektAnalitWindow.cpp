@@ -1,0 +1,66 @@
+#include "VektAnalitWindow.h"
+#include "Kart.h"
+#include "Nastroika.h"
+
+namespace practice {
+
+int ActiveTask(const ui::PageControl& pages, const Sheets& sheets)
+{
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        if (pages.ActivePage() == sheets[i])
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets)
+{
+    for (int task = static_cast<int>(sheets.size()); task >= 1; --task)
+        if (Form_nastroika->TaskSelected(task))
+            pages.SetActivePage(sheets[static_cast<std::size_t>(task - 1)]);
+}
+
+void WriteStatement(ui::RichEdit& statement, const ui::TextLines& lines)
+{
+    statement.SetParagraphAlignment(ui::Alignment::Center);
+    statement.Lines.Clear();
+    statement.Lines.AddLines(lines);
+}
+
+void ClearAnswerFields(const std::vector<ui::Edit*>& fields)
+{
+    for (ui::Edit* field : fields)
+        field->SetText("");
+    for (ui::Edit* field : fields)
+        field->SetColor(ui::clWindow);
+}
+
+void ReadEntries(const AnswerSlots& answerSlots, const FieldLookup& field)
+{
+    for (const AnswerSlot& slot : answerSlots)
+        StoreEntry(slot, field(slot.edit).Text());
+}
+
+bool ColourVerdicts(const AnswerSlots& answerSlots, const FieldLookup& field)
+{
+    bool allCorrect = true;
+    for (const AnswerSlot& slot : answerSlots) {
+        const bool wrong = JudgedWrong(slot);
+        field(slot.edit).SetColor(wrong ? ui::clMaroon : ui::clWindow);
+        allCorrect = allCorrect && !wrong;
+    }
+    return allCorrect;
+}
+
+void ShowVerdict(ui::Label& label, bool allCorrect)
+{
+    label.SetCaption(allCorrect ? "Правильно" : "Неправильно");
+    label.SetFontColor(allCorrect ? ui::clGreen : ui::clMaroon);
+}
+
+void ShowPicture(const char* fileName)
+{
+    Form_kart->Image1.LoadFromFile(fileName);
+    Form_kart->ShowModal();
+}
+
+} // namespace practice

@@ -1,0 +1,43 @@
+#pragma once
+#include "TextLines.h"
+#include "Ui.h"
+#include "VektAnalitSlots.h"
+#include <functional>
+#include <vector>
+
+// The steps that the vector algebra and analytic geometry training and test windows share.
+namespace practice {
+
+using Sheets = std::vector<ui::TabSheet*>; // task k on Sheets[k - 1]
+
+// The task of the active page, 0 when no page is active.
+int ActiveTask(const ui::PageControl& pages, const Sheets& sheets);
+
+// Makes the tab of the lowest task that the settings window has selected now the active
+// page (tested from the last task down, the last match winning); with none selected the
+// active page stays as it is. Raises no tab change.
+void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets);
+
+// Replaces the lines of a statement rich edit, every line centred.
+void WriteStatement(ui::RichEdit& statement, const ui::TextLines& lines);
+
+// Empties the answer fields and gives them the window colour again.
+void ClearAnswerFields(const std::vector<ui::Edit*>& fields);
+
+using FieldLookup = std::function<ui::Edit&(int editNumber)>;
+
+// Converts each field into its slot in order; the first text that does not convert
+// raises ui::Error and ends the reading there.
+void ReadEntries(const AnswerSlots& answerSlots, const FieldLookup& field);
+
+// Colours each field by its slot's verdict; true when every one is right.
+bool ColourVerdicts(const AnswerSlots& answerSlots, const FieldLookup& field);
+
+// "Правильно" in green or "Неправильно" in maroon.
+void ShowVerdict(ui::Label& label, bool allCorrect);
+
+// Loads the picture file (by its bare name, from the current directory) into the picture
+// window and shows it modally; a file that cannot be loaded raises before it shows.
+void ShowPicture(const char* fileName);
+
+} // namespace practice

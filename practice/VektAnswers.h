@@ -1,0 +1,27 @@
+#pragma once
+#include "Shapes.h"
+#include "VektAnalitSlots.h"
+
+// The Answers block of the vector algebra training and test windows: one group per
+// task, each passed field by field to its task's checker, which overwrites every
+// entry with its verdict.
+namespace practice {
+
+struct VektAnswers {
+    struct { std::int32_t lenA{}, dotAB{}, lenB{}; float cosAB{}; } task1;
+    struct { std::int32_t dotAB{}, lenB{}; float projAB{}; } task2;
+    struct { Mat3 rows{}; Vec3f unitC{}; std::int32_t lenC{}; } task3; // rows: a, b, C = a x b
+    struct { std::int32_t crossLen{}, lenBC{}; float h{}; Vec3 BA{}, BC{}; } task4;
+    struct { Mat3 edges{}; std::int32_t mixed{}, crossLen{}; float h{}; } task5; // edges: BA, BC, BD
+};
+
+// The checkers of tasks 1 to task in order, after the caller has seeded the generator:
+// the earlier ones only carry the stream to the numbers of task's statement.
+void CheckVektTasks(int task, VektAnswers& answers);
+
+// The fields of a tab in the order the check reads them: every field of the training
+// window, or only the final answers of the test window. A task outside 1 to 5 has none.
+AnswerSlots VektTrainingSlots(int task, VektAnswers& answers);
+AnswerSlots VektTestSlots(int task, VektAnswers& answers);
+
+} // namespace practice

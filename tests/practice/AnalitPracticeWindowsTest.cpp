@@ -1,0 +1,294 @@
+#include "AnalitAnswers.h"
+#include "AnalitPracticeStatement.h"
+#include "AnalitRightEntries.h"
+#include "Obuch_analit.h"
+#include "ReplayGenerators.h"
+#include "Rng.h"
+#include "Test_analit.h"
+#include "VektAnalitWindowFixture.h"
+
+using namespace practice_window;
+
+namespace {
+
+// The training and the test window differ in the fields the check reads and in the
+// name of the verdict label.
+struct Training {
+    using Window = TForm_ob_an;
+    static Window& Form() { return *Form_ob_an; }
+    static ui::Label& Verdict() { return Form_ob_an->Label156; }
+    static constexpr int Mode = 5;
+    static practice::AnswerSlots Slots(int task, practice::AnalitAnswers& a)
+    {
+        return practice::AnalitTrainingSlots(task, a);
+    }
+};
+struct Test {
+    using Window = TForm_test_an;
+    static Window& Form() { return *Form_test_an; }
+    static ui::Label& Verdict() { return Form_test_an->Label68; }
+    static constexpr int Mode = 2;
+    static practice::AnswerSlots Slots(int task, practice::AnalitAnswers& a) { return practice::AnalitTestSlots(task, a); }
+};
+
+constexpr int kTasks = 7;
+
+template <class Kind>
+class AnalitPracticeWindow : public PracticeWindowTest {
+protected:
+    using Window = typename Kind::Window;
+    Window& W() { return Kind::Form(); }
+
+    std::vector<ui::TabSheet*> Sheets()
+    {
+        return {&W().TabSheet1, &W().TabSheet2, &W().TabSheet3, &W().TabSheet4,
+                &W().TabSheet5, &W().TabSheet6, &W().TabSheet7};
+    }
+    std::vector<ui::RichEdit*> Statements()
+    {
+        return {&W().RichEdit1, &W().RichEdit2, &W().RichEdit3, &W().RichEdit4,
+                &W().RichEdit5, &W().RichEdit6, &W().RichEdit7};
+    }
+
+    // Analytic geometry in the window's Mode and the variant made by the settings window, then
+    // the window shown again with `act` while it is up. Shown modelessly: in a scripted
+    // modal show the user's clicks would run nested in the script's handler, where a
+    // raised error ends the script instead of reaching its message box as in the program.
+    void Open(std::initializer_list<int> unticked, const std::function<void()>& act)
+    {
+        ChooseInSettings(2, Kind::Mode, unticked);
+        MakeVariant(W());
+        W().Show();
+        act();
+        W().Close();
+        EXPECT_TRUE(script.Problems().empty());
+    }
+
+    std::vector<int> Fields(int task)
+    {
+        practice::AnalitAnswers answers;
+        std::vector<int> edits;
+        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
+            edits.push_back(slot.edit);
+        return edits;
+    }
+    practice::EntryKind KindOf(int task, int edit)
+    {
+        practice::AnalitAnswers answers;
+        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
+            if (slot.edit == edit)
+                return slot.kind;
+        return practice::EntryKind::Integer;
+    }
+
+    analit_right::Entries Right(int task)
+    {
+        AnalitTaskData data;
+        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        statements::ReplayAnalitGenerators(kTasks, data);
+        return analit_right::RightEntries(task, data, analit_right::Solve(kVariant));
+    }
+    std::vector<std::string> Statement(int task, statements::Occasion occasion)
+    {
+        AnalitTaskData data;
+        return Texts(practice::AnalitPracticeStatement(kVariant, task, occasion, data));
+    }
+
+    void Enter(int edit, const std::string& text)
+    {
+        W().AnswerEdit(edit).SetText("");
+        EXPECT_TRUE(ui::UserType(W().AnswerEdit(edit), text)) << "Edit" << edit;
+        EXPECT_EQ(W().AnswerEdit(edit).Text(), text) << "Edit" << edit;
+    }
+    // Types the right entry into every field of the task, `wrong` off by 7.
+    void EnterRight(int task, int wrong = 0)
+    {
+        const analit_right::Entries right = Right(task);
+        for (int edit : Fields(task))
+            Enter(edit, Typed(right.at(edit) + (edit == wrong ? 7 : 0)));
+    }
+
+    void ExpectColours(int task, int maroon = 0)
+    {
+        for (int edit : Fields(task))
+            EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
+                << "task " << task << " Edit" << edit;
+    }
+    void ExpectCleared()
+    {
+        for (int task = 1; task <= kTasks; ++task)
+            for (int edit : Fields(task)) {
+                EXPECT_EQ(W().AnswerEdit(edit).Text(), "") << "Edit" << edit;
+                EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
+            }
+        EXPECT_EQ(Kind::Verdict().Caption(), "");
+    }
+    void ExpectVerdict(bool right)
+    {
+        EXPECT_EQ(Kind::Verdict().Caption(), right ? "Правильно" : "Неправильно");
+        EXPECT_EQ(Kind::Verdict().Font().color, right ? ui::clGreen : ui::clMaroon);
+    }
+    void SwitchTo(int task) { EXPECT_TRUE(ui::UserClickTab(W().PageControl1, *Sheets()[task - 1])); }
+};
+
+using Windows = ::testing::Types<Training, Test>;
+TYPED_TEST_SUITE(AnalitPracticeWindow, Windows);
+
+TYPED_TEST(AnalitPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithItsStatementOnly)
+{
+    this->ChooseInSettings(2, TypeParam::Mode, {1, 2, 3, 6});
+    this->MakeVariant(this->W(), [this] {
+        EXPECT_EQ(this->W().Edit68.Text(), "03-205 №7  2002г.");
+        const std::vector<bool> shown{false, false, false, true, true, false, true};
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(this->Sheets()[i]->TabVisible(), shown[i]) << "tab " << i + 1;
+        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet4);
+        EXPECT_EQ(Texts(this->W().RichEdit4), this->Statement(4, statements::Occasion::Activation));
+        for (int task : {1, 2, 3, 5, 6, 7})
+            EXPECT_EQ(this->Statements()[static_cast<std::size_t>(task - 1)]->Lines.Count(), 0) << "task " << task;
+        this->ExpectCleared();
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+    EXPECT_TRUE(this->script.Problems().empty());
+}
+
+// Looking at another task keeps what was typed and judged; task 4 reads a little
+// differently when its tab is clicked.
+TYPED_TEST(AnalitPracticeWindow, TabChangeWritesTheStatementAndKeepsTheEntries)
+{
+    this->Open({}, [this] {
+        const int wrong = this->Fields(1).back();
+        this->EnterRight(1, wrong);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->SwitchTo(4);
+        EXPECT_EQ(Texts(this->W().RichEdit4), this->Statement(4, statements::Occasion::TabChange));
+        EXPECT_NE(this->Statement(4, statements::Occasion::TabChange),
+                  this->Statement(4, statements::Occasion::Activation));
+        this->SwitchTo(1);
+        this->ExpectVerdict(false);
+        this->ExpectColours(1, wrong);
+        EXPECT_NE(this->W().AnswerEdit(wrong).Text(), "");
+    });
+}
+
+TYPED_TEST(AnalitPracticeWindow, RightEntriesOnEveryTabAreRight)
+{
+    this->Open({}, [this] {
+        for (int task = 1; task <= kTasks; ++task) {
+            this->SwitchTo(task);
+            this->EnterRight(task);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(true);
+            this->ExpectColours(task);
+        }
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+// The last field of each tab is judged alone, never as part of a group.
+TYPED_TEST(AnalitPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
+{
+    this->Open({}, [this] {
+        for (int task = 1; task <= kTasks; ++task) {
+            this->SwitchTo(task);
+            const int wrong = this->Fields(task).back();
+            this->EnterRight(task, wrong);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(false);
+            this->ExpectColours(task, wrong);
+        }
+    });
+}
+
+// The conversion stops the check before the checker: a wrong number typed in the same
+// go is not coloured and the last verdict stays.
+TYPED_TEST(AnalitPracticeWindow, ANonNumericEntryShowsTheConversionErrorAndChecksNothing)
+{
+    this->Open({}, [this] {
+        for (int task : {1, 3}) { // a float field, an integer field
+            this->SwitchTo(task);
+            this->EnterRight(task);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(true);
+            const std::vector<int> fields = this->Fields(task);
+            const int typo = task == 1 ? 67 : fields.back();
+            if (fields.size() > 1) {
+                const int wrongNumber = typo == fields.front() ? fields.back() : fields.front();
+                this->Enter(wrongNumber, Typed(this->Right(task).at(wrongNumber) + 7));
+            }
+            const std::size_t shownBefore = this->script.MessageBoxes().size();
+            this->Enter(typo, "1x");
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            const auto boxes = this->script.MessageBoxes();
+            ASSERT_EQ(boxes.size(), shownBefore + 1);
+            EXPECT_EQ(boxes.back().text, ConversionError(this->KindOf(task, typo), "1x"));
+            this->ExpectVerdict(true);
+            this->ExpectColours(task);
+        }
+    });
+}
+
+TYPED_TEST(AnalitPracticeWindow, PictureButtonsShowTheirPictureModally)
+{
+    PictureDirectory pictures(true);
+    this->Open({}, [this] {
+        for (auto [task, button, picture] : {std::tuple{4, &this->W().Button3, 3}, std::tuple{6, &this->W().Button4, 4},
+                                             std::tuple{7, &this->W().Button5, 5}}) {
+            this->SwitchTo(task);
+            this->script.AnswerModal(*Form_kart, [picture] { EXPECT_TRUE(ShowsPicture(picture)); });
+            EXPECT_TRUE(ui::UserClick(*button));
+            EXPECT_FALSE(Form_kart->Visible());
+        }
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+TYPED_TEST(AnalitPracticeWindow, AMissingPictureShowsTheErrorWithoutThePictureWindow)
+{
+    PictureDirectory none(false);
+    this->Open({}, [this] {
+        this->SwitchTo(6);
+        EXPECT_TRUE(ui::UserClick(this->W().Button4));
+        const auto boxes = this->script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot open file v_4.bmp");
+        EXPECT_FALSE(Form_kart->Visible());
+    });
+    for (const ui::Shown& shown : this->script.Log())
+        EXPECT_NE(shown.form, Form_kart);
+}
+
+// The return from the picture window activates the practice window again: a fresh start
+// on the lowest ticked task.
+TYPED_TEST(AnalitPracticeWindow, ReactivationClearsTheFieldsAndReturnsToTheLowestTickedTask)
+{
+    PictureDirectory pictures(true);
+    this->Open({1}, [this] {
+        this->SwitchTo(3);
+        this->EnterRight(3, this->Fields(3).back());
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(false);
+        this->SwitchTo(7);
+        this->script.AnswerModal(*Form_kart);
+        EXPECT_TRUE(ui::UserClick(this->W().Button5));
+        this->ExpectCleared();
+        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+        EXPECT_EQ(Texts(this->W().RichEdit2), this->Statement(2, statements::Occasion::Activation));
+        EXPECT_EQ(this->W().RichEdit7.Lines.Count(), 0);
+    });
+}
+
+TYPED_TEST(AnalitPracticeWindow, NoTickedTaskShowsNoTabAndChecksNothing)
+{
+    this->Open({1, 2, 3, 4, 5, 6, 7}, [this] {
+        for (ui::TabSheet* sheet : this->Sheets())
+            EXPECT_FALSE(sheet->TabVisible());
+        for (ui::RichEdit* statement : this->Statements())
+            EXPECT_EQ(statement->Lines.Count(), 0);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        EXPECT_EQ(TypeParam::Verdict().Caption(), "");
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+} // namespace

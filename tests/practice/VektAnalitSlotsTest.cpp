@@ -1,0 +1,108 @@
+#include "Convert.h"
+#include "Error.h"
+#include "VektAnalitSlots.h"
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace practice;
+
+namespace {
+
+// Entries typed in a locale with a decimal comma.
+class VektAnalitSlots : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = ui::DecimalSeparator();
+        ui::SetDecimalSeparator(',');
+    }
+    void TearDown() override { ui::SetDecimalSeparator(saved_); }
+
+private:
+    char saved_ = '.';
+};
+
+} // namespace
+
+TEST_F(VektAnalitSlots, EntriesThatConvert)
+{
+    struct Case {
+        EntryKind kind;
+        const char* text;
+        double stored;
+    };
+    const Case cases[] = {
+        {EntryKind::Integer, "-17", -17},
+        {EntryKind::Integer, " 2147483647", 2147483647},
+        {EntryKind::TruncatedFloat, "2,7", 2},
+        {EntryKind::TruncatedFloat, "-2,7", -2},
+        {EntryKind::TruncatedFloat, "1E1", 10},
+        {EntryKind::TruncatedFloat, "-2147483648,9", -2147483648.0},
+        {EntryKind::Float, "2", 2},
+        {EntryKind::Float, "-0,871794871794872", -0.871794871794872f},
+        {EntryKind::Float, "1E-50", 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t integer = 99;
+        float single = 99;
+        AnswerSlot slot{1, c.kind, &integer};
+        if (c.kind == EntryKind::Float)
+            slot.slot = &single;
+        StoreEntry(slot, c.text);
+        const double stored = c.kind == EntryKind::Float ? double{single} : static_cast<double>(integer);
+        EXPECT_EQ(stored, c.stored) << c.text;
+    }
+}
+
+TEST_F(VektAnalitSlots, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
+{
+    struct Case {
+        EntryKind kind;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {EntryKind::Integer, "", "'' is not a valid integer value"},
+        {EntryKind::Integer, "2,7", "'2,7' is not a valid integer value"},
+        {EntryKind::Integer, "1E1", "'1E1' is not a valid integer value"},
+        {EntryKind::Float, "", "'' is not a valid floating point value"},
+        {EntryKind::Float, "2.5", "'2.5' is not a valid floating point value"},
+        {EntryKind::Float, "1E39", "Floating point overflow"},
+        {EntryKind::TruncatedFloat, "abc", "'abc' is not a valid floating point value"},
+        // A number no integer field holds is refused rather than wrapped.
+        {EntryKind::TruncatedFloat, "3E9", "'3E9' is not a valid integer value"},
+        {EntryKind::TruncatedFloat, "-2147483649", "'-2147483649' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        std::int32_t integer = 99;
+        float single = 99;
+        AnswerSlot slot{1, c.kind, &integer};
+        if (c.kind == EntryKind::Float)
+            slot.slot = &single;
+        try {
+            StoreEntry(slot, c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ui::Error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+        EXPECT_EQ(integer, 99);
+        EXPECT_EQ(single, 99.0f);
+    }
+}
+
+TEST_F(VektAnalitSlots, AnyVerdictOtherThanZeroIsWrong)
+{
+    std::int32_t integer = 0;
+    float single = 0;
+    const AnswerSlot intSlot{1, EntryKind::Integer, &integer}, floatSlot{2, EntryKind::Float, &single};
+    EXPECT_FALSE(JudgedWrong(intSlot));
+    EXPECT_FALSE(JudgedWrong(floatSlot));
+    for (std::int32_t verdict : {1, -1, INT32_MIN}) {
+        integer = verdict;
+        EXPECT_TRUE(JudgedWrong(intSlot));
+    }
+    for (float verdict : {1.0f, -0.0001f, std::nanf("")}) {
+        single = verdict;
+        EXPECT_TRUE(JudgedWrong(floatSlot));
+    }
+}

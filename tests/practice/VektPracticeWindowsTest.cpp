@@ -1,0 +1,263 @@
+#include "Obuch_vect.h"
+#include "ReplayGenerators.h"
+#include "Rng.h"
+#include "Test_vect.h"
+#include "VektAnalitWindowFixture.h"
+#include "VektAnswers.h"
+#include "VektPracticeStatement.h"
+#include "VektRightEntries.h"
+
+using namespace practice_window;
+
+namespace {
+
+// The training and the test window differ in the fields the check reads.
+struct Training {
+    using Window = TForm_ob_vekt;
+    static Window& Form() { return *Form_ob_vekt; }
+    static constexpr int Mode = 5;
+    static practice::AnswerSlots Slots(int task, practice::VektAnswers& a) { return practice::VektTrainingSlots(task, a); }
+};
+struct Test {
+    using Window = TForm_test_vekt;
+    static Window& Form() { return *Form_test_vekt; }
+    static constexpr int Mode = 2;
+    static practice::AnswerSlots Slots(int task, practice::VektAnswers& a) { return practice::VektTestSlots(task, a); }
+};
+
+template <class Kind>
+class VektPracticeWindow : public PracticeWindowTest {
+protected:
+    using Window = typename Kind::Window;
+    Window& W() { return Kind::Form(); }
+
+    std::vector<ui::TabSheet*> Sheets()
+    {
+        return {&W().TabSheet1, &W().TabSheet2, &W().TabSheet3, &W().TabSheet4, &W().TabSheet5};
+    }
+    std::vector<ui::RichEdit*> Statements()
+    {
+        return {&W().RichEdit1, &W().RichEdit2, &W().RichEdit3, &W().RichEdit4, &W().RichEdit5};
+    }
+
+    // Vector algebra in the window's Mode and the variant made by the settings window, then
+    // the window shown again with `act` while it is up. Shown modelessly: in a scripted
+    // modal show the user's clicks would run nested in the script's handler, where a
+    // raised error ends the script instead of reaching its message box as in the program.
+    void Open(std::initializer_list<int> unticked, const std::function<void()>& act)
+    {
+        ChooseInSettings(1, Kind::Mode, unticked);
+        MakeVariant(W());
+        W().Show();
+        act();
+        W().Close();
+        EXPECT_TRUE(script.Problems().empty());
+    }
+
+    std::vector<int> Fields(int task)
+    {
+        practice::VektAnswers answers;
+        std::vector<int> edits;
+        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
+            edits.push_back(slot.edit);
+        return edits;
+    }
+    practice::EntryKind KindOf(int task, int edit)
+    {
+        practice::VektAnswers answers;
+        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
+            if (slot.edit == edit)
+                return slot.kind;
+        return practice::EntryKind::Integer;
+    }
+
+    vekt_right::Entries Right(int task)
+    {
+        VektTaskData data;
+        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        statements::ReplayVektGenerators(task, data);
+        return vekt_right::RightEntries(task, data);
+    }
+
+    void Enter(int edit, const std::string& text)
+    {
+        W().AnswerEdit(edit).SetText("");
+        EXPECT_TRUE(ui::UserType(W().AnswerEdit(edit), text)) << "Edit" << edit;
+        EXPECT_EQ(W().AnswerEdit(edit).Text(), text) << "Edit" << edit;
+    }
+    // Types the right entry into every field of the task, `wrong` off by 7.
+    void EnterRight(int task, int wrong = 0)
+    {
+        const vekt_right::Entries right = Right(task);
+        for (int edit : Fields(task))
+            Enter(edit, Typed(right.at(edit) + (edit == wrong ? 7 : 0)));
+    }
+
+    void ExpectColours(int task, int maroon = 0)
+    {
+        for (int edit : Fields(task))
+            EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
+                << "task " << task << " Edit" << edit;
+    }
+    void ExpectCleared()
+    {
+        for (int task = 1; task <= 5; ++task)
+            for (int edit : Fields(task)) {
+                EXPECT_EQ(W().AnswerEdit(edit).Text(), "") << "Edit" << edit;
+                EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
+            }
+        EXPECT_EQ(W().Label34.Caption(), "");
+    }
+    void ExpectVerdict(bool right)
+    {
+        EXPECT_EQ(W().Label34.Caption(), right ? "Правильно" : "Неправильно");
+        EXPECT_EQ(W().Label34.Font().color, right ? ui::clGreen : ui::clMaroon);
+    }
+    void SwitchTo(int task) { EXPECT_TRUE(ui::UserClickTab(W().PageControl1, *Sheets()[task - 1])); }
+};
+
+using Windows = ::testing::Types<Training, Test>;
+TYPED_TEST_SUITE(VektPracticeWindow, Windows);
+
+TYPED_TEST(VektPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithItsStatementOnly)
+{
+    this->ChooseInSettings(1, TypeParam::Mode, {1, 3});
+    this->MakeVariant(this->W(), [this] {
+        EXPECT_EQ(this->W().Edit38.Text(), "03-205 №7  2002г.");
+        EXPECT_EQ(this->W().Label37.Caption(), "алгебра.");
+        const std::vector<bool> shown{false, true, false, true, true};
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(this->Sheets()[i]->TabVisible(), shown[i]) << "tab " << i + 1;
+        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+        VektTaskData data;
+        EXPECT_EQ(Texts(this->W().RichEdit2), Texts(practice::VektPracticeStatement(kVariant, 2, data)));
+        for (ui::RichEdit* other : {&this->W().RichEdit1, &this->W().RichEdit3, &this->W().RichEdit4,
+                                    &this->W().RichEdit5})
+            EXPECT_EQ(other->Lines.Count(), 0) << other->Name();
+        this->ExpectCleared();
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+    EXPECT_TRUE(this->script.Problems().empty());
+}
+
+TYPED_TEST(VektPracticeWindow, TabChangeWritesTheStatementAndClearsTheFields)
+{
+    this->Open({}, [this] {
+        this->EnterRight(1);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->SwitchTo(5);
+        VektTaskData data;
+        EXPECT_EQ(Texts(this->W().RichEdit5), Texts(practice::VektPracticeStatement(kVariant, 5, data)));
+        this->ExpectCleared();
+    });
+}
+
+TYPED_TEST(VektPracticeWindow, RightEntriesOnEveryTabAreRight)
+{
+    this->Open({}, [this] {
+        for (int task = 1; task <= 5; ++task) {
+            this->SwitchTo(task);
+            this->EnterRight(task);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(true);
+            this->ExpectColours(task);
+        }
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+TYPED_TEST(VektPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
+{
+    this->Open({}, [this] {
+        for (int task = 1; task <= 5; ++task) {
+            this->SwitchTo(task);
+            const int wrong = this->Fields(task).front();
+            this->EnterRight(task, wrong);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(false);
+            this->ExpectColours(task, wrong);
+        }
+    });
+}
+
+// The conversion stops the check before the checker: a wrong number typed in the same
+// go is not coloured and the last verdict stays.
+TYPED_TEST(VektPracticeWindow, ANonNumericEntryShowsTheConversionErrorAndChecksNothing)
+{
+    this->Open({}, [this] {
+        this->SwitchTo(3);
+        this->EnterRight(3);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+        const int first = this->Fields(3).front(), last = this->Fields(3).back();
+        this->Enter(first, Typed(this->Right(3).at(first) + 7));
+        this->Enter(last, "1x");
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        const auto boxes = this->script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, ConversionError(this->KindOf(3, last), "1x"));
+        this->ExpectVerdict(true);
+        this->ExpectColours(3);
+    });
+}
+
+TYPED_TEST(VektPracticeWindow, PictureButtonsShowTheirPictureModally)
+{
+    PictureDirectory pictures(true);
+    this->Open({}, [this] {
+        for (auto [task, button, picture] : {std::tuple{4, &this->W().Button5, 1}, std::tuple{5, &this->W().Button3, 2}}) {
+            this->SwitchTo(task);
+            this->script.AnswerModal(*Form_kart, [picture] { EXPECT_TRUE(ShowsPicture(picture)); });
+            EXPECT_TRUE(ui::UserClick(*button));
+            EXPECT_FALSE(Form_kart->Visible());
+        }
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+TYPED_TEST(VektPracticeWindow, AMissingPictureShowsTheErrorWithoutThePictureWindow)
+{
+    PictureDirectory none(false);
+    this->Open({}, [this] {
+        this->SwitchTo(4);
+        EXPECT_TRUE(ui::UserClick(this->W().Button5));
+        const auto boxes = this->script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot open file v_1.bmp");
+        EXPECT_FALSE(Form_kart->Visible());
+    });
+    for (const ui::Shown& shown : this->script.Log())
+        EXPECT_NE(shown.form, Form_kart);
+}
+
+// The return from the picture window activates the practice window again: a fresh start
+// on the lowest ticked task.
+TYPED_TEST(VektPracticeWindow, ReactivationClearsTheFieldsAndReturnsToTheLowestTickedTask)
+{
+    PictureDirectory pictures(true);
+    this->Open({1}, [this] {
+        this->SwitchTo(4);
+        this->EnterRight(4, this->Fields(4).front());
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(false);
+        this->script.AnswerModal(*Form_kart);
+        EXPECT_TRUE(ui::UserClick(this->W().Button5));
+        this->ExpectCleared();
+        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+    });
+}
+
+TYPED_TEST(VektPracticeWindow, NoTickedTaskShowsNoTabAndChecksNothing)
+{
+    this->Open({1, 2, 3, 4, 5}, [this] {
+        for (ui::TabSheet* sheet : this->Sheets())
+            EXPECT_FALSE(sheet->TabVisible());
+        for (ui::RichEdit* statement : this->Statements())
+            EXPECT_EQ(statement->Lines.Count(), 0);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        EXPECT_EQ(this->W().Label34.Caption(), "");
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
+    });
+}
+
+} // namespace
