@@ -163,8 +163,10 @@ ModalResult Form::ShowModal()
         if (script) {
             script->Record({Shown::Kind::Form, Caption(), {}, {}, MessageIcon::None, this});
             Script::Answer answer;
+            // The scripted answer stands for the user working in the modal window: it is
+            // not a handler, so the user's actions inside it count from the event loop.
             if (!modalEnded_ && !detail::Terminated() && script->Take(Shown::Kind::Form, this, Name(), answer) && answer.act)
-                Fire(answer.act);
+                answer.act();
         } else if (!modalEnded_) {
             detail::RunLoop(loop);
         }

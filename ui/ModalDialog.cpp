@@ -28,7 +28,7 @@ int RunModalDialog(QDialog& dialog)
             dialog.show();
             Script::Answer answer;
             if (script->Take(Shown::Kind::Dialog, nullptr, FromQ(dialog.windowTitle()), answer) && answer.dialogAct)
-                Fire([&] { answer.dialogAct(dialog); });
+                answer.dialogAct(dialog); // the user at the dialog, not a handler
             if (dialog.isVisible())
                 dialog.reject();
             result = dialog.result();

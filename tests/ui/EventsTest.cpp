@@ -160,12 +160,15 @@ TEST_F(HandlerException, InAModalFormIsShownThereAndTheModalGoesOn)
     app.CreateForm(child);
     main->modalChild = child;
     child->Button2.OnClick = [] { throw ui::Error("Cannot open file v_9.bmp"); };
+    bool userWentOn = false;
     script.AnswerModal(*child, [&] {
         ui::UserClick(child->Button2);
         EXPECT_TRUE(child->Visible());
         ui::UserClick(child->Button1);
+        userWentOn = true;
     });
     ui::UserClick(main->Button1);
+    EXPECT_TRUE(userWentOn) << "the error ended the user's session in the modal window";
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     EXPECT_EQ(script.MessageBoxes()[0].text, "Cannot open file v_9.bmp");
