@@ -1,7 +1,6 @@
 #include "Group_zad.h"
 #include "GroupReportText.h"
-#include "HelpFile.h"
-#include "Info.h"
+#include "Ind_zadTexts.h"
 #include "Nastroika.h"
 #include "Report1.h"
 #include "VariantDesignation.h"
@@ -13,19 +12,9 @@ namespace {
 
 const ui::Font kHeadingFont{"MS Sans Serif", 16, true, true, ui::clNavy};
 
-const char* TopicHeading(statements::Topic topic)
-{
-    switch (topic) {
-    case statements::Topic::Linear: return "Тема: ЛИНЕЙНАЯ АЛГЕБРА.";
-    case statements::Topic::Vector: return "Тема: ВЕКТОРНАЯ АЛГЕБРА.";
-    case statements::Topic::Analytic: return "Тема: АНАЛИТИЧЕСКАЯ ГЕОМЕТРИЯ.";
-    }
-    return "";
-}
-
 } // namespace
 
-TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
+TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
 {
     SetCaption("Выдача  группового  задания");
     SetSize(548, 573);
@@ -74,18 +63,14 @@ TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
-    N10.OnClick = [this] { N10Click(); };
-    N14.OnClick = [this] { N14Click(); };
-    N15.OnClick = [this] { N15Click(); };
 }
 
 std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
 {
-    const int topic = Form_nastroika->Topic();
-    if (topic < 0 || topic > 2)
+    const auto topic = statements::TopicOf(Form_nastroika->Topic());
+    if (!topic)
         return std::nullopt;
-    return group::GroupRun{VariantNumber, Faculty, static_cast<statements::Topic>(topic),
-                           Form_nastroika->TaskSelection()};
+    return group::GroupRun{VariantNumber, Faculty, *topic, Form_nastroika->TaskSelection()};
 }
 
 void TForm_group_zad::ShowCurrentStudent()
@@ -107,7 +92,7 @@ void TForm_group_zad::FormShow()
     Button1.SetEnabled(false);
     Button2.SetEnabled(FirstNumber < LastNumber);
     if (const auto run = CurrentRun()) {
-        Label1.SetCaption(TopicHeading(run->topic));
+        Label1.SetCaption(statements::TopicCaption(run->topic));
         Label2.SetCaption("Групповое задание.");
     }
     ShowCurrentStudent();
@@ -166,34 +151,17 @@ void TForm_group_zad::N7Click()
     Form_report1->QuickRep1.Print();
 }
 
-void TForm_group_zad::SaveGroupReport()
-{
-    // A failed write raises and leaves the report text in place.
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
-    Form_report1->QRRichText1.Lines.Clear();
-}
-
 void TForm_group_zad::N2Click()
 {
     SaveFileName = Edit1.Text() + "group.doc";
     FillGroupReport(group::GroupTextForm::Output);
-    SaveGroupReport();
+    SaveReportText();
 }
 
 void TForm_group_zad::N3Click()
 {
-    SaveDialog1.Title = "Сохранить как";
-    SaveDialog1.FileName = Edit1.Text() + ".doc";
-    SaveDialog1.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
-    if (!SaveDialog1.Execute())
+    if (!ChooseSaveAsName(Edit1.Text(), ".doc"))
         return;
-    SaveFileName = SaveDialog1.FileName;
     FillGroupReport(group::GroupTextForm::SaveAs);
-    SaveGroupReport();
+    SaveReportText();
 }
-
-void TForm_group_zad::N10Click() { Close(); }
-
-void TForm_group_zad::N14Click() { help_file::open(); }
-
-void TForm_group_zad::N15Click() { Form_info->ShowModal(); }
