@@ -118,9 +118,7 @@ void TForm_otv_group::Button1Click() { StepTo(i32::sub(CurrentNumber, 1)); }
 
 void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
 {
-    Form_report1->QRRichText1.Lines.Clear();
-    Form_report1->QRLabel1.SetCaption("");
-    Form_report1->QRLabel2.SetCaption("");
+    ClearReport();
     const StudentData student = Form_nastroika->Student();
     std::vector<answers::GroupStudent> run;
     // A 64-bit count: the run may end at the largest list number.

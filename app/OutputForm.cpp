@@ -27,6 +27,13 @@ bool OutputForm::ChooseSaveAsName(const std::string& designation, const std::str
     return true;
 }
 
+void OutputForm::ClearReport()
+{
+    Form_report1->QRRichText1.Lines.Clear();
+    Form_report1->QRLabel1.SetCaption("");
+    Form_report1->QRLabel2.SetCaption("");
+}
+
 void OutputForm::SaveReportText() const
 {
     Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);

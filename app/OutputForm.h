@@ -39,4 +39,6 @@ protected:
     // Writes the report's text to SaveFileName and empties it. A failed write raises,
     // leaves any existing file whole and the report's text in place.
     void SaveReportText() const;
+    // Empties the report's text and both its labels: the group outputs have no title.
+    static void ClearReport();
 };

@@ -98,6 +98,13 @@ void TForm_group_zad::FormShow()
     ShowCurrentStudent();
 }
 
+void TForm_group_zad::ShowStudent(std::int32_t listNumber)
+{
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), listNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), listNumber);
+    ShowCurrentStudent();
+}
+
 void TForm_group_zad::Button2Click()
 {
     if (CurrentNumber >= LastNumber)
@@ -105,9 +112,7 @@ void TForm_group_zad::Button2Click()
     ++CurrentNumber;
     Button2.SetEnabled(CurrentNumber < LastNumber);
     Button1.SetEnabled(true);
-    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
-    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
-    ShowCurrentStudent();
+    ShowStudent(CurrentNumber);
 }
 
 void TForm_group_zad::Button1Click()
@@ -117,23 +122,18 @@ void TForm_group_zad::Button1Click()
     --CurrentNumber;
     Button1.SetEnabled(CurrentNumber > FirstNumber);
     Button2.SetEnabled(true);
-    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
-    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
-    ShowCurrentStudent();
+    ShowStudent(CurrentNumber);
 }
 
 void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
 {
-    ui::RichLines& report = Form_report1->QRRichText1.Lines;
-    report.Clear();
-    Form_report1->QRLabel1.SetCaption("");
-    Form_report1->QRLabel2.SetCaption("");
+    ClearReport();
     // A Topic the window does not know still gives every student's header, with no tasks.
     const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
     const StudentData student = Form_nastroika->Student();
     // The lines take the report's alignment: the group output sets none of its own.
     for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
-        report.Add(line);
+        Form_report1->QRRichText1.Lines.Add(line);
     if (FirstNumber <= LastNumber)
         VariantNumber = ::VariantNumber(student, LastNumber);
 }

@@ -51,6 +51,8 @@ private:
     // Topic the window does not know.
     std::optional<group::GroupRun> CurrentRun() const;
     void ShowCurrentStudent();
+    // The designation, seed and text of the student with this list number.
+    void ShowStudent(std::int32_t listNumber);
 };
 
 extern TForm_group_zad* Form_group_zad;
