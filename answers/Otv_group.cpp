@@ -1,8 +1,6 @@
 #include "Otv_group.h"
 #include "AnswerTexts.h"
 #include "FitCaption.h"
-#include "HelpFile.h"
-#include "Info.h"
 #include "Int32.h"
 #include "Nastroika.h"
 #include "Report1.h"
@@ -13,7 +11,7 @@
 
 TForm_otv_group* Form_otv_group = nullptr;
 
-TForm_otv_group::TForm_otv_group() : ui::Form("Form_otv_group")
+TForm_otv_group::TForm_otv_group() : OutputForm("Form_otv_group")
 {
     SetCaption("Ответы к групповому заданию");
     SetBorderStyle(ui::BorderStyle::SingleMinimize);
@@ -75,9 +73,6 @@ TForm_otv_group::TForm_otv_group() : ui::Form("Form_otv_group")
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
-    N10.OnClick = [this] { N10Click(); };
-    N14.OnClick = [this] { N14Click(); };
-    N15.OnClick = [this] { N15Click(); };
 }
 
 // The buttons follow the student shown, so a show without a new dispatch goes on
@@ -123,9 +118,7 @@ void TForm_otv_group::Button1Click() { StepTo(i32::sub(CurrentNumber, 1)); }
 
 void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
 {
-    Form_report1->QRRichText1.Lines.Clear();
-    Form_report1->QRLabel1.SetCaption("");
-    Form_report1->QRLabel2.SetCaption("");
+    ClearReport();
     const StudentData student = Form_nastroika->Student();
     std::vector<answers::GroupStudent> run;
     // A 64-bit count: the run may end at the largest list number.
@@ -158,26 +151,14 @@ void TForm_otv_group::N2Click()
 {
     SaveFileName = Edit1.Text() + "group.lhw";
     FillReport(answers::GroupAnswerLines::Screen);
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
+    SaveReportText();
     Form_report1->QRLabel1.SetCaption("Вариант");
-    Form_report1->QRRichText1.Lines.Clear();
 }
 
 void TForm_otv_group::N3Click()
 {
-    SaveDialog1.Title = "Сохранить как";
-    SaveDialog1.FileName = Edit1.Text() + ".lhw";
-    SaveDialog1.Filter = "Homework files (*.lhw)|*.lhw|All files (*.*)|*.*";
-    if (!SaveDialog1.Execute())
+    if (!ChooseSaveAsName(Edit1.Text(), ".lhw"))
         return;
-    SaveFileName = SaveDialog1.FileName;
     FillReport(answers::GroupAnswerLines::Printed);
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
-    Form_report1->QRRichText1.Lines.Clear();
+    SaveReportText();
 }
-
-void TForm_otv_group::N10Click() { Close(); }
-
-void TForm_otv_group::N14Click() { help_file::open(); }
-
-void TForm_otv_group::N15Click() { Form_info->ShowModal(); }

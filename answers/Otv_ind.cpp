@@ -1,15 +1,13 @@
 #include "Otv_ind.h"
 #include "AnswerTexts.h"
 #include "FitCaption.h"
-#include "HelpFile.h"
-#include "Info.h"
 #include "Nastroika.h"
 #include "Report1.h"
 #include "TopicLine.h"
 
 TForm_otv_ind* Form_otv_ind = nullptr;
 
-TForm_otv_ind::TForm_otv_ind() : ui::Form("Form_otv_ind")
+TForm_otv_ind::TForm_otv_ind() : OutputForm("Form_otv_ind")
 {
     SetCaption("Ответы к индивидуальному заданию");
     SetBorderStyle(ui::BorderStyle::SingleMinimize);
@@ -48,9 +46,6 @@ TForm_otv_ind::TForm_otv_ind() : ui::Form("Form_otv_ind")
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
-    N10.OnClick = [this] { N10Click(); };
-    N14.OnClick = [this] { N14Click(); };
-    N15.OnClick = [this] { N15Click(); };
 }
 
 void TForm_otv_ind::FormActivate()
@@ -85,8 +80,7 @@ void TForm_otv_ind::FillReport()
 void TForm_otv_ind::SaveReport()
 {
     FillReport();
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
-    Form_report1->QRRichText1.Lines.Clear();
+    SaveReportText();
 }
 
 void TForm_otv_ind::N7Click()
@@ -109,17 +103,6 @@ void TForm_otv_ind::N2Click()
 
 void TForm_otv_ind::N3Click()
 {
-    SaveDialog1.Title = "Сохранить как";
-    SaveDialog1.FileName = Edit1.Text() + ".doc";
-    SaveDialog1.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
-    if (!SaveDialog1.Execute())
-        return;
-    SaveFileName = SaveDialog1.FileName;
-    SaveReport();
+    if (ChooseSaveAsName(Edit1.Text(), ".doc"))
+        SaveReport();
 }
-
-void TForm_otv_ind::N10Click() { Close(); }
-
-void TForm_otv_ind::N14Click() { help_file::open(); }
-
-void TForm_otv_ind::N15Click() { Form_info->ShowModal(); }

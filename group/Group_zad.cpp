@@ -1,7 +1,6 @@
 #include "Group_zad.h"
 #include "GroupReportText.h"
-#include "HelpFile.h"
-#include "Info.h"
+#include "Ind_zadTexts.h"
 #include "Nastroika.h"
 #include "Report1.h"
 #include "VariantDesignation.h"
@@ -13,19 +12,9 @@ namespace {
 
 const ui::Font kHeadingFont{"MS Sans Serif", 16, true, true, ui::clNavy};
 
-const char* TopicHeading(statements::Topic topic)
-{
-    switch (topic) {
-    case statements::Topic::Linear: return "Тема: ЛИНЕЙНАЯ АЛГЕБРА.";
-    case statements::Topic::Vector: return "Тема: ВЕКТОРНАЯ АЛГЕБРА.";
-    case statements::Topic::Analytic: return "Тема: АНАЛИТИЧЕСКАЯ ГЕОМЕТРИЯ.";
-    }
-    return "";
-}
-
 } // namespace
 
-TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
+TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
 {
     SetCaption("Выдача  группового  задания");
     SetSize(548, 573);
@@ -74,18 +63,14 @@ TForm_group_zad::TForm_group_zad() : ui::Form("Form_group_zad")
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
-    N10.OnClick = [this] { N10Click(); };
-    N14.OnClick = [this] { N14Click(); };
-    N15.OnClick = [this] { N15Click(); };
 }
 
 std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
 {
-    const int topic = Form_nastroika->Topic();
-    if (topic < 0 || topic > 2)
+    const auto topic = statements::TopicOf(Form_nastroika->Topic());
+    if (!topic)
         return std::nullopt;
-    return group::GroupRun{VariantNumber, Faculty, static_cast<statements::Topic>(topic),
-                           Form_nastroika->TaskSelection()};
+    return group::GroupRun{VariantNumber, Faculty, *topic, Form_nastroika->TaskSelection()};
 }
 
 void TForm_group_zad::ShowCurrentStudent()
@@ -107,9 +92,16 @@ void TForm_group_zad::FormShow()
     Button1.SetEnabled(false);
     Button2.SetEnabled(FirstNumber < LastNumber);
     if (const auto run = CurrentRun()) {
-        Label1.SetCaption(TopicHeading(run->topic));
+        Label1.SetCaption(statements::TopicCaption(run->topic));
         Label2.SetCaption("Групповое задание.");
     }
+    ShowCurrentStudent();
+}
+
+void TForm_group_zad::ShowStudent(std::int32_t listNumber)
+{
+    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), listNumber));
+    VariantNumber = ::VariantNumber(Form_nastroika->Student(), listNumber);
     ShowCurrentStudent();
 }
 
@@ -120,9 +112,7 @@ void TForm_group_zad::Button2Click()
     ++CurrentNumber;
     Button2.SetEnabled(CurrentNumber < LastNumber);
     Button1.SetEnabled(true);
-    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
-    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
-    ShowCurrentStudent();
+    ShowStudent(CurrentNumber);
 }
 
 void TForm_group_zad::Button1Click()
@@ -132,23 +122,18 @@ void TForm_group_zad::Button1Click()
     --CurrentNumber;
     Button1.SetEnabled(CurrentNumber > FirstNumber);
     Button2.SetEnabled(true);
-    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), CurrentNumber));
-    VariantNumber = ::VariantNumber(Form_nastroika->Student(), CurrentNumber);
-    ShowCurrentStudent();
+    ShowStudent(CurrentNumber);
 }
 
 void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
 {
-    ui::RichLines& report = Form_report1->QRRichText1.Lines;
-    report.Clear();
-    Form_report1->QRLabel1.SetCaption("");
-    Form_report1->QRLabel2.SetCaption("");
+    ClearReport();
     // A Topic the window does not know still gives every student's header, with no tasks.
     const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
     const StudentData student = Form_nastroika->Student();
     // The lines take the report's alignment: the group output sets none of its own.
     for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
-        report.Add(line);
+        Form_report1->QRRichText1.Lines.Add(line);
     if (FirstNumber <= LastNumber)
         VariantNumber = ::VariantNumber(student, LastNumber);
 }
@@ -166,34 +151,17 @@ void TForm_group_zad::N7Click()
     Form_report1->QuickRep1.Print();
 }
 
-void TForm_group_zad::SaveGroupReport()
-{
-    // A failed write raises and leaves the report text in place.
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
-    Form_report1->QRRichText1.Lines.Clear();
-}
-
 void TForm_group_zad::N2Click()
 {
     SaveFileName = Edit1.Text() + "group.doc";
     FillGroupReport(group::GroupTextForm::Output);
-    SaveGroupReport();
+    SaveReportText();
 }
 
 void TForm_group_zad::N3Click()
 {
-    SaveDialog1.Title = "Сохранить как";
-    SaveDialog1.FileName = Edit1.Text() + ".doc";
-    SaveDialog1.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
-    if (!SaveDialog1.Execute())
+    if (!ChooseSaveAsName(Edit1.Text(), ".doc"))
         return;
-    SaveFileName = SaveDialog1.FileName;
     FillGroupReport(group::GroupTextForm::SaveAs);
-    SaveGroupReport();
+    SaveReportText();
 }
-
-void TForm_group_zad::N10Click() { Close(); }
-
-void TForm_group_zad::N14Click() { help_file::open(); }
-
-void TForm_group_zad::N15Click() { Form_info->ShowModal(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GroupTaskTexts.h"
+#include "OutputForm.h"
 #include "Ui.h"
 #include <cstdint>
 #include <optional>
@@ -7,7 +8,7 @@
 
 // The group assignment window: one student of a range of list numbers at a time, and the
 // whole group's assignments through the report form.
-class TForm_group_zad : public ui::Form {
+class TForm_group_zad : public OutputForm {
 public:
     TForm_group_zad();
 
@@ -18,23 +19,8 @@ public:
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
 
-    // The name the last save wrote to.
-    std::string SaveFileName;
     // What the generators drew for the text built last.
     statements::StatementData TaskData;
-
-    ui::MainMenu MainMenu1{*this, "MainMenu1"};
-    ui::MenuItem N1{MainMenu1, "N1", "Файл"};
-    ui::MenuItem N2{N1, "N2", "Сохранить"};
-    ui::MenuItem N3{N1, "N3", "Сохранить как"};
-    ui::MenuItem N4{N1, "N4", "-"};
-    ui::MenuItem N5{N1, "N5", "Предварительный просмотр"};
-    ui::MenuItem N7{N1, "N7", "Печать"};
-    ui::MenuItem N9{N1, "N9", "-"};
-    ui::MenuItem N10{N1, "N10", "Выход"};
-    ui::MenuItem N13{MainMenu1, "N13", "Помощь"};
-    ui::MenuItem N14{N13, "N14", "Помощь"};
-    ui::MenuItem N15{N13, "N15", "Информация"};
 
     ui::Panel Panel1{*this, "Panel1"};
     ui::Label Label5{Panel1, "Label5"};
@@ -48,7 +34,6 @@ public:
     ui::Panel Panel3{*this, "Panel3"};
     ui::RichEdit RichEdit1{Panel3, "RichEdit1"};
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
-    ui::SaveDialog SaveDialog1;
 
     void FormShow();
     void Button1Click();
@@ -57,9 +42,6 @@ public:
     void N3Click();
     void N5Click();
     void N7Click();
-    void N10Click();
-    void N14Click();
-    void N15Click();
 
     // Puts the assignments of every student of the range into the report form.
     void FillGroupReport(group::GroupTextForm form);
@@ -69,7 +51,8 @@ private:
     // Topic the window does not know.
     std::optional<group::GroupRun> CurrentRun() const;
     void ShowCurrentStudent();
-    void SaveGroupReport();
+    // The designation, seed and text of the student with this list number.
+    void ShowStudent(std::int32_t listNumber);
 };
 
 extern TForm_group_zad* Form_group_zad;

@@ -1,7 +1,5 @@
 #include "Ind_zad.h"
-#include "HelpFile.h"
 #include "Ind_zadTexts.h"
-#include "Info.h"
 #include "Nastroika.h"
 #include "Report1.h"
 #include "WriteTasks.h"
@@ -21,7 +19,7 @@ const ui::Font TextFont{"MS Sans Serif", 14, false, false, ui::clWindowText};
 } // namespace
 
 TForm_ind_zad::TForm_ind_zad()
-    : ui::Form("Form_ind_zad"),
+    : OutputForm("Form_ind_zad"),
       taskSheets_{&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5,
                   &TabSheet6, &TabSheet7, &TabSheet8, &TabSheet9},
       richEdits_{&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5,
@@ -64,9 +62,6 @@ TForm_ind_zad::TForm_ind_zad()
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
-    N10.OnClick = [this] { N10Click(); };
-    N14.OnClick = [this] { N14Click(); };
-    N15.OnClick = [this] { N15Click(); };
 }
 
 void TForm_ind_zad::FormActivate()
@@ -150,8 +145,7 @@ void TForm_ind_zad::FillReport()
 void TForm_ind_zad::SaveReport()
 {
     FillReport();
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
-    Form_report1->QRRichText1.Lines.Clear();
+    SaveReportText();
 }
 
 void TForm_ind_zad::N2Click()
@@ -162,13 +156,8 @@ void TForm_ind_zad::N2Click()
 
 void TForm_ind_zad::N3Click()
 {
-    SaveDialog1.Title = statements::SaveAsTitle;
-    SaveDialog1.FileName = Edit1.Text() + statements::SaveAsExtension;
-    SaveDialog1.Filter = statements::SaveAsFilter;
-    if (!SaveDialog1.Execute())
-        return;
-    SaveFileName = SaveDialog1.FileName;
-    SaveReport();
+    if (ChooseSaveAsName(Edit1.Text(), statements::SaveAsExtension))
+        SaveReport();
 }
 
 void TForm_ind_zad::N5Click()
@@ -182,9 +171,3 @@ void TForm_ind_zad::N7Click()
     FillReport();
     Form_report1->QuickRep1.Print();
 }
-
-void TForm_ind_zad::N10Click() { Close(); }
-
-void TForm_ind_zad::N14Click() { help_file::open(); }
-
-void TForm_ind_zad::N15Click() { Form_info->ShowModal(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "OutputForm.h"
 #include "StatementKinds.h"
 #include "Ui.h"
 #include <array>
@@ -9,22 +10,9 @@
 // The settings window writes the student's data into it before each modal show; the
 // window builds every text itself from those data and the settings window's Topic and
 // task choice. Its menu previews, prints and saves the active tab through the report.
-class TForm_ind_zad : public ui::Form {
+class TForm_ind_zad : public OutputForm {
 public:
     TForm_ind_zad();
-
-    ui::MainMenu MainMenu1{*this, "MainMenu1"};
-    ui::MenuItem N1{MainMenu1, "N1", "Файл"};
-    ui::MenuItem N2{N1, "N2", "Сохранить"};
-    ui::MenuItem N3{N1, "N3", "Сохранить как"};
-    ui::MenuItem N4{N1, "N4", "-"};
-    ui::MenuItem N5{N1, "N5", "Предварительный просмотр"};
-    ui::MenuItem N7{N1, "N7", "Печать"};
-    ui::MenuItem N9{N1, "N9", "-"};
-    ui::MenuItem N10{N1, "N10", "Выход"};
-    ui::MenuItem N13{MainMenu1, "N13", "Помощь"};
-    ui::MenuItem N14{N13, "N14", "Помощь"};
-    ui::MenuItem N15{N13, "N15", "Информация"};
 
     ui::Panel Panel1{*this, "Panel1"};
     ui::Panel Panel2{Panel1, "Panel2"};
@@ -58,10 +46,7 @@ public:
     ui::RichEdit RichEdit10{TabSheet10, "RichEdit10"};
 
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
-    ui::SaveDialog SaveDialog1;
 
-    // The name of the last file written.
-    std::string SaveFileName;
     // Written by the settings window before each show; VariantNumber seeds every replay.
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
@@ -72,9 +57,6 @@ public:
     void N3Click();
     void N5Click();
     void N7Click();
-    void N10Click();
-    void N14Click();
-    void N15Click();
 
 private:
     // The task tabs 1 to 9 and their rich edits, by task number - 1.

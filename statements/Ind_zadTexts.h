@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-// The fixed texts of the individual assignment window.
+// The fixed texts of the assignment windows (the Topic headings serve the group window too).
 namespace statements {
 
 // The Topic of the settings window's radio group index; none for an index it lacks.
@@ -14,8 +14,6 @@ std::string TopicCaption(Topic topic);
 
 inline const std::string AssignmentKindCaption = "Индивидуальное задание.";
 inline const std::string SaveExtension = ".lhw";
-inline const std::string SaveAsTitle = "Сохранить как";
 inline const std::string SaveAsExtension = ".doc";
-inline const std::string SaveAsFilter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
 
 } // namespace statements

@@ -1,0 +1,44 @@
+#pragma once
+#include "Ui.h"
+#include <string>
+#include <string_view>
+
+// The base of the individual and group assignment and answers windows: their common main
+// menu, save dialog and the commands that do the same in all four. Each window binds its
+// own output commands ("Сохранить", "Сохранить как", "Предварительный просмотр",
+// "Печать") to N2, N3, N5 and N7, because what it puts into the report differs.
+class OutputForm : public ui::Form {
+public:
+    explicit OutputForm(std::string_view name);
+
+    ui::MainMenu MainMenu1{*this, "MainMenu1"};
+    ui::MenuItem N1{MainMenu1, "N1", "Файл"};
+    ui::MenuItem N2{N1, "N2", "Сохранить"};
+    ui::MenuItem N3{N1, "N3", "Сохранить как"};
+    ui::MenuItem N4{N1, "N4", "-"};
+    ui::MenuItem N5{N1, "N5", "Предварительный просмотр"};
+    ui::MenuItem N7{N1, "N7", "Печать"};
+    ui::MenuItem N9{N1, "N9", "-"};
+    ui::MenuItem N10{N1, "N10", "Выход"};
+    ui::MenuItem N13{MainMenu1, "N13", "Помощь"};
+    ui::MenuItem N14{N13, "N14", "Помощь"};
+    ui::MenuItem N15{N13, "N15", "Информация"};
+    ui::SaveDialog SaveDialog1;
+
+    // The file the last save wrote or tried to write.
+    std::string SaveFileName;
+
+    void N10Click();
+    void N14Click();
+    void N15Click();
+
+protected:
+    // "Сохранить как": proposes the designation plus `extension` with the homework filter
+    // of that extension; true, with SaveFileName set, once the user chose a name.
+    bool ChooseSaveAsName(const std::string& designation, const std::string& extension);
+    // Writes the report's text to SaveFileName and empties it. A failed write raises,
+    // leaves any existing file whole and the report's text in place.
+    void SaveReportText() const;
+    // Empties the report's text and both its labels: the group outputs have no title.
+    static void ClearReport();
+};
