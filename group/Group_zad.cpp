@@ -55,6 +55,7 @@ TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
     RichEdit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+    RichEdit1.Lines.Add("");
 
     OnShow = [this] { FormShow(); };
     Button1.OnClick = [this] { Button1Click(); };

@@ -123,6 +123,23 @@ std::pair<bool, bool> Buttons()
 
 } // namespace
 
+TEST_F(GroupZadTest, TheWindowAsDesignedBeforeItsFirstShow)
+{
+    const TForm_group_zad& w = *Form_group_zad;
+    EXPECT_EQ(w.Caption(), "Выдача  группового  задания");
+    EXPECT_EQ(w.Label5.Caption(), "вариант №");
+    EXPECT_EQ(w.Edit1.MaxLength(), 4);
+    EXPECT_FALSE(w.Edit1.ReadOnly());
+    EXPECT_EQ(w.Label1.Caption(), "Label1");
+    EXPECT_EQ(w.Label2.Caption(), "Label2");
+    EXPECT_EQ(w.Label3.Caption(), "Label3");
+    EXPECT_EQ(w.Button1.Caption(), "Предыдущий");
+    EXPECT_EQ(w.Button2.Caption(), "Следующий");
+    EXPECT_TRUE(w.RichEdit1.ReadOnly());
+    // The text box is designed with one empty line.
+    EXPECT_EQ(w.RichEdit1.Lines.lines(), (ui::TextLines{{"", ui::Alignment::Left}}));
+}
+
 TEST_F(GroupZadTest, ShowBuildsTheFirstStudentUnderTheTopicHeadings)
 {
     Settings(Topic::Linear, {2, 3, 4});
