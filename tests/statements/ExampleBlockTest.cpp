@@ -1,5 +1,8 @@
 #include "Dots.h"
 #include "ExampleBlock.h"
+#include "LinStatements.h"
+#include "Lin_al.h"
+#include "Rng.h"
 #include <gtest/gtest.h>
 
 using namespace statements;
@@ -58,4 +61,39 @@ TEST(ExampleBlock, SameLinesOnEveryCall)
     for (Topic topic : {Topic::Linear, Topic::Vector, Topic::Analytic})
         for (int task = 1; task <= TaskCount(topic); ++task)
             EXPECT_EQ(ExampleBlock(topic, task), ExampleBlock(topic, task));
+}
+
+// The second system of task 6 continues the seed-0 stream after task 6: tasks 1 to 5 are
+// drawn again and the two-row generator follows; nothing is reseeded in between.
+TEST(ExampleBlock, LinearTaskSixShowsBothSystemsFromOneStream)
+{
+    const LinGenerator gen;
+    LinTaskData d;
+    rnd::srand(0);
+    const auto tasksOneToFive = [&] {
+        gen.GenLinTask1(&d.task1.A, &d.task1.B);
+        gen.GenLinTask2(&d.task2.M);
+        gen.GenLinTask3(&d.task3.A, &d.task3.B, &d.task3.C);
+        gen.GenLinTask4(&d.task4.M);
+        gen.GenLinTask5(&d.task5.A, &d.task5.b);
+    };
+    tasksOneToFive();
+    Mat3x5 three{};
+    gen.GenLinTask6(&three);
+    tasksOneToFive();
+    Mat3x5 two{};
+    gen.GenLinTask6TwoRows(&two);
+
+    std::vector<std::string> expected{"Задание 6", "Записать фундаментальную систему решений"};
+    for (const auto& row : three)
+        expected.push_back(EquationTerms(row, "xyzuv") + "=0");
+    for (std::size_t r = 0; r < 2; ++r)
+        expected.push_back(EquationTerms(two[r], "xyzuv") + "=0");
+
+    std::vector<std::string> shown;
+    for (const ui::TextLine& line : ExampleBlock(Topic::Linear, 6)) {
+        EXPECT_EQ(line.alignment, Alignment::Center);
+        shown.push_back(line.text);
+    }
+    EXPECT_EQ(shown, expected);
 }
