@@ -33,6 +33,25 @@ TEST(LinGenerator, StudentVariantFacultyThree)
     EXPECT_EQ(d.task9.coef, (Vec3{-1, -1, 4}));
 }
 
+// The matrices of tasks 2 and 4, which no answer or later task fixes by value:
+// the zeros of task 2 and the multipliers and source rows of task 4's rows 0 and 4.
+TEST(LinGenerator, StudentVariantDeterminantAndRankMatrices)
+{
+    const LinTaskData three = lintest::GenerateAll(kVariant, 3);
+    EXPECT_EQ(three.task2.M, (Mat4{{{0, -1, -5, 3}, {3, 5, 2, 2}, {5, -2, 0, -1}, {-5, -2, -3, -4}}}));
+    EXPECT_EQ(three.task4.M, (Mat5{{{2, 10, -6, 4, 4},
+                                    {1, 5, -3, 2, 2},
+                                    {1, -1, 1, -3, 5},
+                                    {-5, 4, 5, 2, 4},
+                                    {4, -4, 4, -12, 20}}}));
+    const LinTaskData ten = lintest::GenerateAll(kVariant, 10);
+    EXPECT_EQ(ten.task4.M, (Mat5{{{-12, 14, 22, 16, -3},
+                                  {-3, 1, 5, -4, -5},
+                                  {1, 3, -1, 2, 4},
+                                  {-3, 1, 5, 2, -3},
+                                  {-15, 5, 25, -8, -21}}}));
+}
+
 TEST(LinGenerator, StudentVariantFacultyTenLeavesUnwrittenFieldsAlone)
 {
     LinTaskData d;
