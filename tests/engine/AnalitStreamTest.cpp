@@ -68,6 +68,53 @@ TEST(AnalitStream, ExampleVariantData)
     EXPECT_EQ(t.task7.lineDir, (Vec3{7, -6, -6}));
 }
 
+TEST(AnalitStream, RejectedDrawsRepeatTheirWholeGroup)
+{
+    // Seed 6812 repeats every rejection of the stream: task 1's index pair (three tries)
+    // and its point, task 2's attempt (three tries, ending on the pair (1, 0)) with its
+    // index pair inside, triples of tasks 3 to 5, task 6's u and its weights.
+    const AnalitTaskData t = GenerateAll(6812);
+    EXPECT_EQ(t.task1.P, (PlaneCoeffs{-1, -8, 4, -27}));
+    EXPECT_EQ(t.task1.M, (Vec3{36, -9, -18}));
+    EXPECT_EQ(t.task2.P1, (PlaneCoeffs{-3, 1, 1, -4}));
+    EXPECT_EQ(t.task2.P2, (PlaneCoeffs{-2, 1, -2, 2}));
+    EXPECT_EQ(t.task3.linePoint, (Vec3{3, 5, 7}));
+    EXPECT_EQ(t.task3.P, (PlaneCoeffs{-3, 2, 1, -38}));
+    EXPECT_EQ(t.task3.lineDir, (Vec3{-9, -7, -3}));
+    EXPECT_EQ(t.task4.M, (Vec3{0, 2, -5}));
+    EXPECT_EQ(t.task4.linePoint, (Vec3{-1, -7, 7}));
+    EXPECT_EQ(t.task4.lineDir, (Vec3{-7, 3, -5}));
+    EXPECT_EQ(t.task4.K, (Vec3{0, 6, -1}));
+    EXPECT_EQ(t.task5.M, (Vec3{6, -2, 5}));
+    EXPECT_EQ(t.task5.P, (PlaneCoeffs{7, -10, -8, -448}));
+    EXPECT_EQ(t.task6.l1Point, (Vec3{0, 3, 0}));
+    EXPECT_EQ(t.task6.l1Dir, (Vec3{-54, 21, -56}));
+    EXPECT_EQ(t.task6.l2Point, (Vec3{2, 2, 2}));
+    EXPECT_EQ(t.task6.l2Dir, (Vec3{-24, 14, -34}));
+    EXPECT_EQ(t.task7.M, (Vec3{4, 5, 6}));
+    EXPECT_EQ(t.task7.linePoint, (Vec3{1, 1, 3}));
+}
+
+TEST(AnalitStream, TaskSevenDrawsLambdaAndMuByTableRow)
+{
+    // One seed per rule of lambda, each with negative lambda and mu (odd sign draws).
+    const struct {
+        std::int32_t seed;
+        Vec3 M, linePoint, lineDir;
+    } cases[] = {
+        {26, {-1, -4, -1}, {1, 0, 2}, {0, 4, 3}},   // row 0: lambda -1, mu -2
+        {6, {-2, -13, -5}, {0, 2, 3}, {0, 15, 8}},  // row 4: lambda -1 from one draw, mu -2
+        {21, {-6, 7, 9}, {2, 1, 0}, {7, -6, -6}},   // row 12: lambda -1, mu -1
+        {23, {-3, 4, -7}, {0, 3, 1}, {1, -2, 2}},   // row 8: lambda -2, mu -1
+    };
+    for (const auto& c : cases) {
+        const AnalitTaskData t = GenerateAll(c.seed);
+        EXPECT_EQ(t.task7.M, c.M) << c.seed;
+        EXPECT_EQ(t.task7.linePoint, c.linePoint) << c.seed;
+        EXPECT_EQ(t.task7.lineDir, c.lineDir) << c.seed;
+    }
+}
+
 TEST(AnalitStream, ExampleVariantAnswers)
 {
     Seed(kExampleVariant);

@@ -120,6 +120,28 @@ TEST(Geometry, TablesHaveTheirStatedLengths)
     EXPECT_EQ(tables::LenTable18[17], (Vec3{16, 15, 2}));
 }
 
+TEST(Geometry, PairTablesGiveWholeHeightsButForFourRows)
+{
+    const std::int32_t lengthsU[] = {5, 5, 13, 13, 17, 17, 15, 3, 3, 11, 11, 11, 11, 11, 5};
+    for (std::size_t k = 0; k < 15; ++k) {
+        const Vec3& u = tables::PairTableU[k];
+        EXPECT_EQ(IntLength(u), lengthsU[k]) << "row " << k;
+        EXPECT_EQ(u[0] * u[0] + u[1] * u[1] + u[2] * u[2], lengthsU[k] * lengthsU[k]) << "row " << k;
+        // |u x v| / |u| is whole exactly when |u x v| is a whole multiple of |u|.
+        const Vec3 cross = CrossProduct(u, tables::PairTableV[k]);
+        const std::int32_t crossSquare = cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2];
+        const std::int32_t quotient = IntLength(cross) / lengthsU[k];
+        const bool whole = quotient * quotient * lengthsU[k] * lengthsU[k] == crossSquare;
+        EXPECT_EQ(whole, k != 3 && k != 11 && k != 12 && k != 14) << "row " << k;
+        if (whole) {
+            EXPECT_TRUE(quotient == 1 || quotient == 3 || quotient == 5) << "row " << k;
+        }
+    }
+    EXPECT_EQ(tables::PairTableV[3], (Vec3{1, 0, 1}));
+    EXPECT_EQ(tables::PairTableU[7], tables::PairTableU[8]);
+    EXPECT_EQ(tables::PairTableV[7], tables::PairTableV[8]);
+}
+
 TEST(Int32, WrapsWithoutUndefinedBehaviour)
 {
     EXPECT_EQ(i32::add(INT32_MAX, 1), INT32_MIN);

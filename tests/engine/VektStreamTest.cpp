@@ -79,6 +79,26 @@ TEST(VektStream, WrappedVariantNumberGivesTheKnownTasks)
     EXPECT_FALSE(r.collinearBase);
 }
 
+TEST(VektStream, TaskFourDrawsLambdaAndMuByTableRow)
+{
+    // One seed per rule of lambda, each with negative lambda and mu (odd sign draws).
+    const struct {
+        std::uint32_t seed;
+        Vec3 A, B, C;
+    } cases[] = {
+        {18, {-2, -7, -3}, {0, 1, 3}, {0, 5, 6}},    // row 0: lambda -2, mu -2
+        {31, {-1, 17, -8}, {2, 2, 0}, {2, -13, 8}},  // row 5: lambda -1 from one draw, mu -3
+        {8, {-16, -4, 7}, {2, 0, 2}, {16, 2, -3}},   // row 6: lambda -1, mu -2
+        {108, {-1, -1, -9}, {3, 1, 3}, {4, -1, 5}},  // row 8: lambda -2, mu -2
+    };
+    for (const auto& c : cases) {
+        const VektTaskData d = GenerateVektStream(c.seed).shown;
+        EXPECT_EQ(d.task4.A, c.A) << c.seed;
+        EXPECT_EQ(d.task4.B, c.B) << c.seed;
+        EXPECT_EQ(d.task4.C, c.C) << c.seed;
+    }
+}
+
 TEST(VektStream, CollinearBaseIsReportedInsteadOfDivided)
 {
     const VektStream s = GenerateVektStream(27);
