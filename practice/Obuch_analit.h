@@ -174,7 +174,7 @@ private:
     bool AllCorrect = false;
     practice::AnalitAnswers Answers;
     std::vector<ui::Edit*> answerFields_;
-    practice::FieldCaptions captions_{"Form_ob_anCaption"};
+    practice::FieldCaptions captions_{"Form_ob_anCaption", {}};
 };
 
 extern TForm_ob_an* Form_ob_an;

@@ -62,11 +62,11 @@ TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
     captions_.Single(AnswerBox2, "(a,b)=", 80, Edit5, 20, 40);
     captions_.Single(AnswerBox2, "|b|=", 80, Edit6, 20, 72);
     captions_.Add(AnswerBox2, "Пр", 20, 106);
-    captions_.Add(AnswerBox2, "b", 42, 116, 11);
-    captions_.Single(AnswerBox2, "a=", 30, Edit7, 50, 104);
+    captions_.Add(AnswerBox2, "b", 47, 118, 11);
+    captions_.Single(AnswerBox2, "a=", 30, Edit7, 56, 104);
     // Tab 3: the cross product as a determinant, its length and the unit vector.
-    captions_.Add(AnswerBox3, "Вычислите вектор С, ", 8, 4);
-    captions_.Add(AnswerBox3, "ортогональный a и b:", 8, 22);
+    captions_.Add(AnswerBox3, "Вычислите вектор С, ", 8, 4, 13);
+    captions_.Add(AnswerBox3, "ортогональный a и b:", 8, 22, 13);
     captions_.Add(AnswerBox3, "C=", 8, 74);
     const char* headings[] = {"    i", "    j", "    k"};
     for (int row = 0; row < 3; ++row)
@@ -79,22 +79,22 @@ TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
                 field.SetText(headings[col]);
             }
         }
-    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128);
+    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128, "{", "}", 16);
     captions_.Single(AnswerBox3, "|C| =", 50, Edit39, 8, 160);
-    captions_.Triple(AnswerBox3, "орт C=", 62, {&Edit20, &Edit21, &Edit22}, 8, 192);
+    captions_.Triple(AnswerBox3, "орт C=", 70, {&Edit20, &Edit21, &Edit22}, 8, 192);
     // Tab 4: the sides from B, the cross product's length, |BC| and the height.
-    captions_.Triple(AnswerBox4, "BA=", 40, {&Edit40, &Edit41, &Edit42}, 12, 24);
-    captions_.Triple(AnswerBox4, "BC=", 40, {&Edit43, &Edit44, &Edit45}, 12, 56);
+    captions_.Triple(AnswerBox4, "BA=", 46, {&Edit40, &Edit41, &Edit42}, 12, 24);
+    captions_.Triple(AnswerBox4, "BC=", 46, {&Edit43, &Edit44, &Edit45}, 12, 56);
     captions_.Single(AnswerBox4, "|[BA,BC]|=", 100, Edit23, 12, 96);
     captions_.Single(AnswerBox4, "|BC|=", 100, Edit24, 12, 128);
     captions_.Single(AnswerBox4, "h=", 100, Edit25, 12, 160);
     // Tab 5: the edges from B, the mixed product, the base's cross product and the height.
-    captions_.Triple(AnswerBox5, "BA=", 40, {&Edit26, &Edit27, &Edit28}, 12, 16);
-    captions_.Triple(AnswerBox5, "BC=", 40, {&Edit29, &Edit30, &Edit31}, 12, 48);
-    captions_.Triple(AnswerBox5, "BD=", 40, {&Edit32, &Edit33, &Edit34}, 12, 80);
-    captions_.Single(AnswerBox5, "|[BA,BC,BD]|=", 130, Edit35, 12, 120, 70);
-    captions_.Single(AnswerBox5, "|[BC,BD]|=", 130, Edit36, 12, 152, 70);
-    captions_.Single(AnswerBox5, "h=", 130, Edit37, 12, 184, 80);
+    captions_.Triple(AnswerBox5, "BA=", 46, {&Edit26, &Edit27, &Edit28}, 12, 16);
+    captions_.Triple(AnswerBox5, "BC=", 46, {&Edit29, &Edit30, &Edit31}, 12, 48);
+    captions_.Triple(AnswerBox5, "BD=", 46, {&Edit32, &Edit33, &Edit34}, 12, 80);
+    captions_.Single(AnswerBox5, "|[BA,BC,BD]|=", 136, Edit35, 12, 120, 70);
+    captions_.Single(AnswerBox5, "|[BC,BD]|=", 136, Edit36, 12, 152, 70);
+    captions_.Single(AnswerBox5, "h=", 136, Edit37, 12, 184, 80);
 
     for (int n = 1; n <= 45; ++n)
         if (n < 8 || (n > 10 && n != 38))

@@ -111,7 +111,7 @@ private:
     bool AllCorrect = false;
     practice::VektAnswers Answers;
     std::vector<ui::Edit*> answerFields_;
-    practice::FieldCaptions captions_{"Form_ob_vektCaption"};
+    practice::FieldCaptions captions_{"Form_ob_vektCaption", practice::kVektCaptionSizes};
 };
 
 extern TForm_ob_vekt* Form_ob_vekt;

@@ -100,7 +100,7 @@ private:
     bool AllCorrect = false;
     practice::AnalitAnswers Answers;
     std::vector<ui::Edit*> answerFields_;
-    practice::FieldCaptions captions_{"Form_test_anCaption"};
+    practice::FieldCaptions captions_{"Form_test_anCaption", {}};
 };
 
 extern TForm_test_an* Form_test_an;

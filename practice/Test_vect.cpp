@@ -58,9 +58,9 @@ TForm_test_vekt::TForm_test_vekt() : ui::Form("Form_test_vekt")
     }
     captions_.Single(Panel13, "cos φ =", 80, Edit4, 20, 24);
     captions_.Add(Panel16, "Пр", 20, 14);
-    captions_.Add(Panel16, "b", 42, 24, 11);
-    captions_.Single(Panel16, "a=", 30, Edit7, 50, 12);
-    captions_.Triple(Panel18, "орт C=", 62, {&Edit20, &Edit21, &Edit22}, 8, 6);
+    captions_.Add(Panel16, "b", 47, 26, 11);
+    captions_.Single(Panel16, "a=", 30, Edit7, 56, 12);
+    captions_.Triple(Panel18, "орт C=", 70, {&Edit20, &Edit21, &Edit22}, 8, 6);
     captions_.Single(Panel21, "h=", 40, Edit25, 20, 6);
     captions_.Single(Panel24, "h=", 40, Edit37, 20, 10, 80);
 

@@ -73,7 +73,7 @@ private:
     bool AllCorrect = false;
     practice::VektAnswers Answers;
     std::vector<ui::Edit*> answerFields_;
-    practice::FieldCaptions captions_{"Form_test_vektCaption"};
+    practice::FieldCaptions captions_{"Form_test_vektCaption", practice::kVektCaptionSizes};
 };
 
 extern TForm_test_vekt* Form_test_vekt;

@@ -1,11 +1,12 @@
 #include "VektAnalitLayout.h"
+#include <algorithm>
 
 namespace practice {
 
 ui::Label& FieldCaptions::Add(ui::Container& parent, const std::string& text, int x, int y, int size)
 {
     auto label = std::make_unique<ui::Label>(parent, prefix_ + std::to_string(labels_.size() + 1));
-    label->SetFont({"MS Sans Serif", size, true, false, ui::clWindowText});
+    label->SetFont({"MS Sans Serif", size != 0 ? size : sizes_.caption, true, false, ui::clWindowText});
     label->SetBounds(x, y, 0, 0); // the caption then sizes it
     label->SetCaption(text);
     labels_.push_back(std::move(label));
@@ -13,18 +14,23 @@ ui::Label& FieldCaptions::Add(ui::Container& parent, const std::string& text, in
 }
 
 int FieldCaptions::Triple(ui::Container& parent, const std::string& caption, int captionWidth,
-                          const std::array<ui::Edit*, 3>& fields, int x, int y, const char* open, const char* close)
+                          const std::array<ui::Edit*, 3>& fields, int x, int y, const char* open, const char* close,
+                          int separatorSize)
 {
     if (!caption.empty())
         Add(parent, caption, x, y + 2);
+    // A larger sign needs more room and stands higher, so that it sits level with the fields.
+    const auto sign = [&](const char* text, int at, int size) {
+        Add(parent, text, at, y - 1 - (size - 16) / 2, size);
+        return std::max(8, size / 2);
+    };
     int at = x + captionWidth;
-    Add(parent, open, at, y - 1, 16);
-    at += 8;
+    at += sign(open, at, sizes_.bracket);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         PlaceField(*fields[i], at, y);
-        at += kFieldWidth;
-        Add(parent, i + 1 < fields.size() ? ";" : close, at + 1, y - 1, 16);
-        at += 8;
+        at += kFieldWidth + 1;
+        const bool last = i + 1 == fields.size();
+        at += sign(last ? close : ";", at, last ? sizes_.bracket : (separatorSize != 0 ? separatorSize : sizes_.separator));
     }
     return at;
 }
