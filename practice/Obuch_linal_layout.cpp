@@ -1,22 +1,7 @@
 // Where the training window's answer fields and captions stand on each tab.
 #include "Obuch_linal.h"
-#include <QFontMetrics>
 
 namespace {
-
-// A caption with a small index (subscript or superscript) after it; returns the x after both.
-int Indexed(practice::LinCaptions& captions, ui::Container& on, int x, int y, const std::string& text,
-            const std::string& index, bool superscript = false)
-{
-    const int after = captions.Add(on, x, y, text);
-    return captions.Add(on, after, superscript ? y - 5 : y + 8, index, 13);
-}
-
-// The width of a 16-pixel caption, to put an index over part of it.
-int TextWidth(const char* text)
-{
-    return QFontMetrics(ui::ToQFont(practice::LinCaptionFont(16))).horizontalAdvance(ui::ToQ(text));
-}
 
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
 {
@@ -116,11 +101,11 @@ void TForm_ob_la::LayOutTabs1To3()
         std::array<ui::Edit*, 9> adj;
     };
     const Inverse inverses[] = {
-        {Panel24, "A  =", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
-        {Panel25, "B  =", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
+        {Panel24, "A", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
+        {Panel25, "B", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
     };
     for (const Inverse& inverse : inverses) {
-        Indexed(captions_, inverse.panel, 2, 4, inverse.name, "-1", true);
+        captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
         captions_.Add(inverse.panel, 8, 40, " 1 ");
         captions_.Last().SetFont({"MS Sans Serif", 16, true, false, ui::clWindowText});
         inverse.det.SetBounds(4, 62, 34, 21);
@@ -130,7 +115,7 @@ void TForm_ob_la::LayOutTabs1To3()
     Label26.SetFont(practice::LinCaptionFont(16));
     Label26.SetCaption("D=A  C=");
     practice::PlaceLabel(Label26, 2, 30);
-    captions_.Add(Panel26, 2 + TextWidth("D=A"), 24, "-1", 13);
+    captions_.Add(Panel26, 2 + practice::CaptionWidth("D=A"), 24, "-1", 13);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
     practice::PlaceLabel(Label27, 80, 18);
@@ -140,8 +125,8 @@ void TForm_ob_la::LayOutTabs1To3()
                            50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     captions_.Add(Panel27, 2, 30, "X=A CB  =");
-    captions_.Add(Panel27, 2 + TextWidth("X=A"), 24, "-1", 13);
-    captions_.Add(Panel27, 2 + TextWidth("X=A CB"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A CB"), 24, "-1", 13);
     practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
                            118, 2, 50, 56, 25);
 }
@@ -168,8 +153,7 @@ void TForm_ob_la::LayOutTabs4To9()
     for (int j = 0; j < 3; ++j) {
         ui::Panel& panel = *solutions[j];
         panel.SetBounds(2 + 103 * j, 2, 101, 189);
-        const int x = Indexed(captions_, panel, 30, 2, "L", std::to_string(j + 1));
-        captions_.Add(panel, x, 2, ":", 13);
+        captions_.AddIndexed(panel, 30, 2, "L   :", "L", std::to_string(j + 1), false);
         for (int r = 0; r < 5; ++r)
             captions_.Add(panel, 10, 34 + 31 * r, variables[r]);
         const int first = 187 + 5 * j;
@@ -231,9 +215,9 @@ void TForm_ob_la::LayOutTabs4To9()
     Panel37.SetBounds(0, 0, 313, 70);
     captions_.Add(Panel37, 4, 4, "Запишите характеристическое ", 13);
     captions_.Add(Panel37, 4, 20, "уравнение:", 13);
-    int x = Indexed(captions_, Panel37, 4, 44, "λ  +", "3", true);
+    int x = captions_.AddIndexed(Panel37, 4, 44, "λ  +", "λ", "3", true);
     Edit184.SetBounds(x + 2, 40, 34, 21);
-    x = Indexed(captions_, Panel37, x + 40, 44, "λ  +", "2", true);
+    x = captions_.AddIndexed(Panel37, x + 40, 44, "λ  +", "λ", "2", true);
     Edit185.SetBounds(x + 2, 40, 34, 21);
     x = captions_.Add(Panel37, x + 40, 44, "λ  +");
     Edit186.SetBounds(x + 2, 40, 34, 21);
@@ -243,11 +227,9 @@ void TForm_ob_la::LayOutTabs4To9()
         ui::Panel& panel = *pairs[k];
         panel.SetBounds(2 + 103 * k, 72, 101, 199);
         const std::string index = std::to_string(k + 1);
-        x = Indexed(captions_, panel, 4, 12, "λ", index);
-        x = captions_.Add(panel, x, 12, "=");
+        x = captions_.AddIndexed(panel, 4, 12, "λ =", "λ", index, false);
         EditNo(109 + 4 * k).SetBounds(x + 2, 10, 40, 21);
-        x = Indexed(captions_, panel, 4, 100, "h", index);
-        x = captions_.Add(panel, x, 100, "=");
+        x = captions_.AddIndexed(panel, 4, 100, "h =", "h", index, false);
         for (int i = 0; i < 3; ++i)
             EditNo(110 + 4 * k + i).SetBounds(x + 2, 64 + 34 * i, 50, 21);
     }
@@ -256,6 +238,7 @@ void TForm_ob_la::LayOutTabs4To9()
     struct Grid {
         ui::Panel& panel;
         const char* caption;
+        const char* lead; // what the power follows
         const char* power;
         int first;
     };
@@ -263,11 +246,11 @@ void TForm_ob_la::LayOutTabs4To9()
     Panel32.SetBounds(0, 88, 156, 92);
     Panel33.SetBounds(156, 88, 157, 92);
     Panel34.SetBounds(0, 180, 313, 93);
-    const Grid grids[] = {{Panel31, "A  =", "2", 121}, {Panel32, "a*A  =", "2", 130}, {Panel33, "b*A =", "", 139},
-                          {Panel34, "f(A) =", "", 148}};
+    const Grid grids[] = {{Panel31, "A  =", "A", "2", 121}, {Panel32, "a*A  =", "a*A", "2", 130},
+                          {Panel33, "b*A =", "", "", 139}, {Panel34, "f(A) =", "", "", 148}};
     for (const Grid& grid : grids) {
         const bool narrow = &grid.panel == &Panel32 || &grid.panel == &Panel33;
-        const int left = *grid.power ? Indexed(captions_, grid.panel, 2, 32, grid.caption, grid.power, true)
+        const int left = *grid.power ? captions_.AddIndexed(grid.panel, 2, 32, grid.caption, grid.lead, grid.power, true)
                                : captions_.Add(grid.panel, 2, 32, grid.caption);
         std::array<ui::Edit*, 9> cells{};
         for (int i = 0; i < 9; ++i)

@@ -1,3 +1,4 @@
+#include "LinLayoutProbe.h"
 #include "LinRightAnswers.h"
 #include "Obuch_linal.h"
 #include "Script.h"
@@ -142,4 +143,21 @@ TEST_F(TrainingWindow, EntryAids)
         EXPECT_EQ(form->Edit170.Text(), "0");
     });
     form->ShowModal();
+}
+
+TEST_F(TrainingWindow, CaptionsCarryTheirIndicesOverTheirBlanks)
+{
+    struct Indexed {
+        const ui::Control& panel;
+        std::string caption, index;
+    };
+    const Indexed table[] = {
+        {form->Panel24, "A  =", "-1"}, {form->Panel25, "B  =", "-1"},  {form->Panel55, "L   :", "1"},
+        {form->Panel56, "L   :", "2"}, {form->Panel57, "L   :", "3"},  {form->Panel37, "λ  +", "3"},
+        {form->Panel37, "λ  +", "2"},  {form->Panel28, "λ =", "1"},    {form->Panel28, "h =", "1"},
+        {form->Panel30, "λ =", "3"},   {form->Panel30, "h =", "3"},    {form->Panel31, "A  =", "2"},
+        {form->Panel32, "a*A  =", "2"},
+    };
+    for (const Indexed& row : table)
+        EXPECT_TRUE(linprobe::IndexOverCaption(row.panel, row.caption, row.index)) << row.caption << row.index;
 }
