@@ -3,6 +3,14 @@
 
 namespace {
 
+// The fraction bar of " 1 " over a determinant.
+void Underline(ui::Label& label)
+{
+    QFont font = label.Widget()->font();
+    font.setUnderline(true);
+    label.Widget()->setFont(font);
+}
+
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
 {
     for (int i = 0; i < 5; ++i)
@@ -58,7 +66,7 @@ void TForm_ob_la::LayOutTabs1To3()
     for (int j = 0; j < 4; ++j) {
         const int left = j % 2 == 0 ? 2 : 158;
         const int top = j < 2 ? 2 : 76;
-        int x = j == 0 ? captions_.Add(Panel23, left, top + 24, "detA=", 13) : captions_.Add(Panel23, left, top + 24, before[j], 13);
+        int x = captions_.Add(Panel23, left, top + 24, j == 0 ? "detA=" : before[j]);
         multipliers[j]->SetBounds(x + 1, top + 22, 26, 21);
         multipliers[j]->SetMaxLength(3);
         x += 30;
@@ -71,8 +79,8 @@ void TForm_ob_la::LayOutTabs1To3()
         for (ui::Edit* edit : minor)
             edit->SetMaxLength(3);
     }
-    captions_.Add(Panel23, 300, 26, "+", 13);
-    captions_.Add(Panel23, 300, 100, "=", 13);
+    captions_.Add(Panel23, 300, 24, "+");
+    captions_.Add(Panel23, 300, 98, "=");
     // The third line repeats the multipliers before the minors' values.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
@@ -107,7 +115,7 @@ void TForm_ob_la::LayOutTabs1To3()
     for (const Inverse& inverse : inverses) {
         captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
         captions_.Add(inverse.panel, 8, 40, " 1 ");
-        captions_.Last().SetFont({"MS Sans Serif", 16, true, false, ui::clWindowText});
+        Underline(captions_.Last());
         inverse.det.SetBounds(4, 62, 34, 21);
         practice::PlaceLinGrid(inverse.adj, 44, 10, 34, 38, 26);
     }
@@ -118,6 +126,7 @@ void TForm_ob_la::LayOutTabs1To3()
     captions_.Add(Panel26, 2 + practice::CaptionWidth("D=A"), 24, "-1", 13);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
+    Underline(Label27);
     practice::PlaceLabel(Label27, 80, 18);
     Edit98.SetBounds(76, 40, 34, 21);
     Edit98.SetReadOnly(true);
@@ -153,9 +162,9 @@ void TForm_ob_la::LayOutTabs4To9()
     for (int j = 0; j < 3; ++j) {
         ui::Panel& panel = *solutions[j];
         panel.SetBounds(2 + 103 * j, 2, 101, 189);
-        captions_.AddIndexed(panel, 30, 2, "L   :", "L", std::to_string(j + 1), false);
+        captions_.AddIndexed(panel, 30, 2, "L   :", "L", std::to_string(j + 1), false, 13);
         for (int r = 0; r < 5; ++r)
-            captions_.Add(panel, 10, 34 + 31 * r, variables[r]);
+            captions_.Add(panel, 10, 36 + 31 * r, variables[r], 13);
         const int first = 187 + 5 * j;
         PlaceColumn({&EditNo(first), &EditNo(first + 1), &EditNo(first + 2), &EditNo(first + 3), &EditNo(first + 4)},
                     44, 32, 31);
@@ -179,14 +188,14 @@ void TForm_ob_la::LayOutTabs4To9()
     struct Row {
         ui::Panel& panel;
         ui::Label& free;
-        const char* captions[4];
+        const char* captions[4]; // before each coefficient and before the closing "+"
         std::array<ui::Edit*, 4> edits; // three coefficients, the constant
     };
     const Row rows[] = {
-        {Panel41, Label30, {"X=", "Y+", "Z+", "U  +"}, {&Edit166, &Edit167, &Edit168, &Edit108}},
-        {Panel42, Label95, {"Y=", "X+", "Z+", "U  +"}, {&Edit170, &Edit171, &Edit172, &Edit181}},
-        {Panel43, Label96, {"Z=", "X+", "Y+", "U  +"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
-        {Panel44, Label97, {"U=", "X+", "Y+", "Z  +"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
+        {Panel41, Label30, {"X=", "Y+", "Z+", "U"}, {&Edit166, &Edit167, &Edit168, &Edit108}},
+        {Panel42, Label95, {"Y=", "X+", "Z+", "U"}, {&Edit170, &Edit171, &Edit172, &Edit181}},
+        {Panel43, Label96, {"Z=", "X+", "Y+", "U"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
+        {Panel44, Label97, {"U=", "X+", "Y+", "Z"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
     };
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
@@ -201,6 +210,8 @@ void TForm_ob_la::LayOutTabs4To9()
             row.edits[static_cast<std::size_t>(c)]->SetBounds(x + 2, 3, c < 3 ? 40 : 50, 21);
             if (c < 3)
                 x = captions_.Add(row.panel, x + 44, 5, row.captions[c + 1]);
+            if (c == 2)
+                x = captions_.Add(row.panel, x + 6, 5, "+");
         }
     }
     Panel39.SetBounds(0, 192, 313, 81);
