@@ -62,11 +62,11 @@ void TForm_ob_la::LayOutTabs1To3()
     Edit13.SetBounds(240, 22, 30, 21);
     Panel23.SetBounds(0, 46, 313, 227);
     ui::Edit* multipliers[] = {&Edit15, &Edit25, &Edit35, &Edit45};
-    const char* before[] = {"", "+", "+", "+"};
+    // Two terms on each line, each a multiplier before its minor; the line ends in "+" or "=".
+    int x = 0;
     for (int j = 0; j < 4; ++j) {
-        const int left = j % 2 == 0 ? 2 : 158;
         const int top = j < 2 ? 2 : 76;
-        int x = captions_.Add(Panel23, left, top + 24, j == 0 ? "detA=" : before[j]);
+        x = captions_.Add(Panel23, j % 2 == 0 ? 2 : x, top + 24, j == 0 ? "detA=" : "+");
         multipliers[j]->SetBounds(x + 1, top + 22, 26, 21);
         multipliers[j]->SetMaxLength(3);
         x += 30;
@@ -75,17 +75,18 @@ void TForm_ob_la::LayOutTabs1To3()
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 minor[static_cast<std::size_t>(3 * r + c)] = &EditNo(j == 0 ? first + 3 * r + c : first + 3 * c + r);
-        practice::PlaceLinGrid(minor, x, top, 27, 28, 23);
+        practice::PlaceLinGrid(minor, x, top, 25, 26, 23);
         for (ui::Edit* edit : minor)
             edit->SetMaxLength(3);
+        x += 2 * 26 + 25 + 3;
+        if (j % 2 == 1)
+            captions_.Add(Panel23, x, top + 24, j == 1 ? "+" : "=");
     }
-    captions_.Add(Panel23, 300, 24, "+");
-    captions_.Add(Panel23, 300, 98, "=");
     // The third line repeats the multipliers before the minors' values.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
     ui::Edit* values[] = {&Edit65, &Edit66, &Edit67, &Edit68};
-    int x = captions_.Add(Panel23, 2, 158, "=", 13);
+    x = captions_.Add(Panel23, 2, 158, "=", 13);
     for (int j = 0; j < 4; ++j) {
         copies[j]->SetFont(practice::LinCaptionFont(13));
         copies[j]->SetAutoSize(false);
@@ -127,8 +128,9 @@ void TForm_ob_la::LayOutTabs1To3()
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
     Underline(Label27);
-    practice::PlaceLabel(Label27, 80, 18);
-    Edit98.SetBounds(76, 40, 34, 21);
+    const int fraction = practice::RightOf(Label26) + 2;
+    practice::PlaceLabel(Label27, fraction + 4, 18);
+    Edit98.SetBounds(fraction, 40, 34, 21);
     Edit98.SetReadOnly(true);
     practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97}, 118, 4,
                            50, 56, 26);
@@ -266,6 +268,6 @@ void TForm_ob_la::LayOutTabs4To9()
         std::array<ui::Edit*, 9> cells{};
         for (int i = 0; i < 9; ++i)
             cells[static_cast<std::size_t>(i)] = &EditNo(grid.first + i);
-        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 30 : 50, narrow ? 32 : 56, 27);
+        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 28 : 50, narrow ? 30 : 56, 27);
     }
 }

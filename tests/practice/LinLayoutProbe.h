@@ -1,6 +1,7 @@
 #pragma once
 #include "Ui.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,6 +28,24 @@ inline bool IndexOverCaption(const ui::Control& on, const std::string& caption, 
                 return true;
         }
     return false;
+}
+
+// Fields that a caption or another field covers, or that stick out of their panel.
+inline std::vector<std::string> HiddenFields(const QWidget& window)
+{
+    std::vector<std::string> hidden;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        const QWidget* parent = edit->parentWidget();
+        bool covered = !parent->rect().contains(edit->geometry());
+        for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool other = sibling != edit && (qobject_cast<const QLabel*>(sibling) || qobject_cast<const QLineEdit*>(sibling));
+            if (other && !sibling->isHidden() && sibling->geometry().intersects(edit->geometry()))
+                covered = true;
+        }
+        if (covered)
+            hidden.push_back(edit->objectName().toStdString());
+    }
+    return hidden;
 }
 
 } // namespace linprobe

@@ -188,3 +188,8 @@ TEST_F(TrainingWindow, CaptionSizesFractionBarsAndRowSigns)
         EXPECT_EQ(linprobe::Captions(*panel, "+").size(), 1u) << panel->Name();
     }
 }
+
+TEST_F(TrainingWindow, NoFieldIsCoveredOrCut)
+{
+    EXPECT_EQ(linprobe::HiddenFields(*form->Window()), std::vector<std::string>{});
+}

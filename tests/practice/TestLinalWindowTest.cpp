@@ -113,11 +113,12 @@ TEST_F(TestWindow, NoTaskTickedShowsNoPage)
     form->ShowModal();
 }
 
-TEST_F(TestWindow, CaptionsCarryTheirIndicesOverTheirBlanks)
+TEST_F(TestWindow, CaptionsCarryTheirIndicesAndNoFieldIsCovered)
 {
     for (const char* index : {"1", "2", "3"}) {
         EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel6, "L   :", index)) << index;
         EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel8, "λ =", index)) << index;
         EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel8, "h =", index)) << index;
     }
+    EXPECT_EQ(linprobe::HiddenFields(*form->Window()), std::vector<std::string>{});
 }
