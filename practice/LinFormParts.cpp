@@ -1,4 +1,5 @@
 #include "LinFormParts.h"
+#include <QFontMetrics>
 
 namespace practice {
 
@@ -12,6 +13,19 @@ int LinCaptions::Add(ui::Container& on, int x, int y, const std::string& text, i
     labels_.push_back(std::move(label));
     PlaceLabel(*labels_.back(), x, y);
     return RightOf(*labels_.back());
+}
+
+int LinCaptions::AddIndexed(ui::Container& on, int x, int y, const std::string& text, const std::string& lead,
+                            const std::string& index, bool superscript, int pixelSize)
+{
+    const int right = Add(on, x, y, text, pixelSize);
+    Add(on, x + CaptionWidth(lead, pixelSize), superscript ? y - 5 : y + pixelSize / 2, index, 13);
+    return right;
+}
+
+int CaptionWidth(const std::string& text, int pixelSize)
+{
+    return QFontMetrics(ui::ToQFont(LinCaptionFont(pixelSize))).horizontalAdvance(ui::ToQ(text));
 }
 
 void PlaceLabel(ui::Label& label, int x, int y)

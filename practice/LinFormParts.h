@@ -16,6 +16,11 @@ class LinCaptions {
 public:
     // A bold caption at (x, y); returns the x just right of it.
     int Add(ui::Container& on, int x, int y, const std::string& text, int pixelSize = 16, bool italic = false);
+    // A caption whose blanks make room for a small index (a subscript or superscript)
+    // right after its lead, as "A  =" with "-1" over the blanks after "A"; returns the x
+    // just right of the caption.
+    int AddIndexed(ui::Container& on, int x, int y, const std::string& text, const std::string& lead,
+                   const std::string& index, bool superscript, int pixelSize = 16);
     ui::Label& Last() { return *labels_.back(); }
 
 private:
@@ -29,6 +34,9 @@ void PlaceLabel(ui::Label& label, int x, int y);
 int RightOf(const ui::Label& label);
 
 ui::Font LinCaptionFont(int pixelSize, bool italic = false);
+
+// The width of text in the bold caption font of that size.
+int CaptionWidth(const std::string& text, int pixelSize = 16);
 
 // Places a 3x3 grid of fields, rows top to bottom.
 void PlaceLinGrid(const std::array<ui::Edit*, 9>& rowByRow, int x, int y, int width = 34, int stepX = 38,

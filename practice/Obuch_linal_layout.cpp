@@ -1,21 +1,14 @@
 // Where the training window's answer fields and captions stand on each tab.
 #include "Obuch_linal.h"
-#include <QFontMetrics>
 
 namespace {
 
-// A caption with a small index (subscript or superscript) after it; returns the x after both.
-int Indexed(practice::LinCaptions& captions, ui::Container& on, int x, int y, const std::string& text,
-            const std::string& index, bool superscript = false)
+// The fraction bar of " 1 " over a determinant.
+void Underline(ui::Label& label)
 {
-    const int after = captions.Add(on, x, y, text);
-    return captions.Add(on, after, superscript ? y - 5 : y + 8, index, 13);
-}
-
-// The width of a 16-pixel caption, to put an index over part of it.
-int TextWidth(const char* text)
-{
-    return QFontMetrics(ui::ToQFont(practice::LinCaptionFont(16))).horizontalAdvance(ui::ToQ(text));
+    QFont font = label.Widget()->font();
+    font.setUnderline(true);
+    label.Widget()->setFont(font);
 }
 
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
@@ -69,11 +62,11 @@ void TForm_ob_la::LayOutTabs1To3()
     Edit13.SetBounds(240, 22, 30, 21);
     Panel23.SetBounds(0, 46, 313, 227);
     ui::Edit* multipliers[] = {&Edit15, &Edit25, &Edit35, &Edit45};
-    const char* before[] = {"", "+", "+", "+"};
+    // Two terms on each line, each a multiplier before its minor; the line ends in "+" or "=".
+    int x = 0;
     for (int j = 0; j < 4; ++j) {
-        const int left = j % 2 == 0 ? 2 : 158;
         const int top = j < 2 ? 2 : 76;
-        int x = j == 0 ? captions_.Add(Panel23, left, top + 24, "detA=", 13) : captions_.Add(Panel23, left, top + 24, before[j], 13);
+        x = captions_.Add(Panel23, j % 2 == 0 ? 2 : x, top + 24, j == 0 ? "detA=" : "+");
         multipliers[j]->SetBounds(x + 1, top + 22, 26, 21);
         multipliers[j]->SetMaxLength(3);
         x += 30;
@@ -82,17 +75,18 @@ void TForm_ob_la::LayOutTabs1To3()
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 minor[static_cast<std::size_t>(3 * r + c)] = &EditNo(j == 0 ? first + 3 * r + c : first + 3 * c + r);
-        practice::PlaceLinGrid(minor, x, top, 27, 28, 23);
+        practice::PlaceLinGrid(minor, x, top, 25, 26, 23);
         for (ui::Edit* edit : minor)
             edit->SetMaxLength(3);
+        x += 2 * 26 + 25 + 3;
+        if (j % 2 == 1)
+            captions_.Add(Panel23, x, top + 24, j == 1 ? "+" : "=");
     }
-    captions_.Add(Panel23, 300, 26, "+", 13);
-    captions_.Add(Panel23, 300, 100, "=", 13);
     // The third line repeats the multipliers before the minors' values.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
     ui::Edit* values[] = {&Edit65, &Edit66, &Edit67, &Edit68};
-    int x = captions_.Add(Panel23, 2, 158, "=", 13);
+    x = captions_.Add(Panel23, 2, 158, "=", 13);
     for (int j = 0; j < 4; ++j) {
         copies[j]->SetFont(practice::LinCaptionFont(13));
         copies[j]->SetAutoSize(false);
@@ -116,13 +110,13 @@ void TForm_ob_la::LayOutTabs1To3()
         std::array<ui::Edit*, 9> adj;
     };
     const Inverse inverses[] = {
-        {Panel24, "A  =", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
-        {Panel25, "B  =", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
+        {Panel24, "A", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
+        {Panel25, "B", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
     };
     for (const Inverse& inverse : inverses) {
-        Indexed(captions_, inverse.panel, 2, 4, inverse.name, "-1", true);
+        captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
         captions_.Add(inverse.panel, 8, 40, " 1 ");
-        captions_.Last().SetFont({"MS Sans Serif", 16, true, false, ui::clWindowText});
+        Underline(captions_.Last());
         inverse.det.SetBounds(4, 62, 34, 21);
         practice::PlaceLinGrid(inverse.adj, 44, 10, 34, 38, 26);
     }
@@ -130,18 +124,20 @@ void TForm_ob_la::LayOutTabs1To3()
     Label26.SetFont(practice::LinCaptionFont(16));
     Label26.SetCaption("D=A  C=");
     practice::PlaceLabel(Label26, 2, 30);
-    captions_.Add(Panel26, 2 + TextWidth("D=A"), 24, "-1", 13);
+    captions_.Add(Panel26, 2 + practice::CaptionWidth("D=A"), 24, "-1", 13);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
-    practice::PlaceLabel(Label27, 80, 18);
-    Edit98.SetBounds(76, 40, 34, 21);
+    Underline(Label27);
+    const int fraction = practice::RightOf(Label26) + 2;
+    practice::PlaceLabel(Label27, fraction + 4, 18);
+    Edit98.SetBounds(fraction, 40, 34, 21);
     Edit98.SetReadOnly(true);
     practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97}, 118, 4,
                            50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     captions_.Add(Panel27, 2, 30, "X=A CB  =");
-    captions_.Add(Panel27, 2 + TextWidth("X=A"), 24, "-1", 13);
-    captions_.Add(Panel27, 2 + TextWidth("X=A CB"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A"), 24, "-1", 13);
+    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A CB"), 24, "-1", 13);
     practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
                            118, 2, 50, 56, 25);
 }
@@ -168,10 +164,9 @@ void TForm_ob_la::LayOutTabs4To9()
     for (int j = 0; j < 3; ++j) {
         ui::Panel& panel = *solutions[j];
         panel.SetBounds(2 + 103 * j, 2, 101, 189);
-        const int x = Indexed(captions_, panel, 30, 2, "L", std::to_string(j + 1));
-        captions_.Add(panel, x, 2, ":", 13);
+        captions_.AddIndexed(panel, 30, 2, "L   :", "L", std::to_string(j + 1), false, 13);
         for (int r = 0; r < 5; ++r)
-            captions_.Add(panel, 10, 34 + 31 * r, variables[r]);
+            captions_.Add(panel, 10, 36 + 31 * r, variables[r], 13);
         const int first = 187 + 5 * j;
         PlaceColumn({&EditNo(first), &EditNo(first + 1), &EditNo(first + 2), &EditNo(first + 3), &EditNo(first + 4)},
                     44, 32, 31);
@@ -195,14 +190,14 @@ void TForm_ob_la::LayOutTabs4To9()
     struct Row {
         ui::Panel& panel;
         ui::Label& free;
-        const char* captions[4];
+        const char* captions[4]; // before each coefficient and before the closing "+"
         std::array<ui::Edit*, 4> edits; // three coefficients, the constant
     };
     const Row rows[] = {
-        {Panel41, Label30, {"X=", "Y+", "Z+", "U  +"}, {&Edit166, &Edit167, &Edit168, &Edit108}},
-        {Panel42, Label95, {"Y=", "X+", "Z+", "U  +"}, {&Edit170, &Edit171, &Edit172, &Edit181}},
-        {Panel43, Label96, {"Z=", "X+", "Y+", "U  +"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
-        {Panel44, Label97, {"U=", "X+", "Y+", "Z  +"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
+        {Panel41, Label30, {"X=", "Y+", "Z+", "U"}, {&Edit166, &Edit167, &Edit168, &Edit108}},
+        {Panel42, Label95, {"Y=", "X+", "Z+", "U"}, {&Edit170, &Edit171, &Edit172, &Edit181}},
+        {Panel43, Label96, {"Z=", "X+", "Y+", "U"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
+        {Panel44, Label97, {"U=", "X+", "Y+", "Z"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
     };
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
@@ -217,6 +212,8 @@ void TForm_ob_la::LayOutTabs4To9()
             row.edits[static_cast<std::size_t>(c)]->SetBounds(x + 2, 3, c < 3 ? 40 : 50, 21);
             if (c < 3)
                 x = captions_.Add(row.panel, x + 44, 5, row.captions[c + 1]);
+            if (c == 2)
+                x = captions_.Add(row.panel, x + 6, 5, "+");
         }
     }
     Panel39.SetBounds(0, 192, 313, 81);
@@ -231,9 +228,9 @@ void TForm_ob_la::LayOutTabs4To9()
     Panel37.SetBounds(0, 0, 313, 70);
     captions_.Add(Panel37, 4, 4, "Запишите характеристическое ", 13);
     captions_.Add(Panel37, 4, 20, "уравнение:", 13);
-    int x = Indexed(captions_, Panel37, 4, 44, "λ  +", "3", true);
+    int x = captions_.AddIndexed(Panel37, 4, 44, "λ  +", "λ", "3", true);
     Edit184.SetBounds(x + 2, 40, 34, 21);
-    x = Indexed(captions_, Panel37, x + 40, 44, "λ  +", "2", true);
+    x = captions_.AddIndexed(Panel37, x + 40, 44, "λ  +", "λ", "2", true);
     Edit185.SetBounds(x + 2, 40, 34, 21);
     x = captions_.Add(Panel37, x + 40, 44, "λ  +");
     Edit186.SetBounds(x + 2, 40, 34, 21);
@@ -243,11 +240,9 @@ void TForm_ob_la::LayOutTabs4To9()
         ui::Panel& panel = *pairs[k];
         panel.SetBounds(2 + 103 * k, 72, 101, 199);
         const std::string index = std::to_string(k + 1);
-        x = Indexed(captions_, panel, 4, 12, "λ", index);
-        x = captions_.Add(panel, x, 12, "=");
+        x = captions_.AddIndexed(panel, 4, 12, "λ =", "λ", index, false);
         EditNo(109 + 4 * k).SetBounds(x + 2, 10, 40, 21);
-        x = Indexed(captions_, panel, 4, 100, "h", index);
-        x = captions_.Add(panel, x, 100, "=");
+        x = captions_.AddIndexed(panel, 4, 100, "h =", "h", index, false);
         for (int i = 0; i < 3; ++i)
             EditNo(110 + 4 * k + i).SetBounds(x + 2, 64 + 34 * i, 50, 21);
     }
@@ -256,6 +251,7 @@ void TForm_ob_la::LayOutTabs4To9()
     struct Grid {
         ui::Panel& panel;
         const char* caption;
+        const char* lead; // what the power follows
         const char* power;
         int first;
     };
@@ -263,15 +259,15 @@ void TForm_ob_la::LayOutTabs4To9()
     Panel32.SetBounds(0, 88, 156, 92);
     Panel33.SetBounds(156, 88, 157, 92);
     Panel34.SetBounds(0, 180, 313, 93);
-    const Grid grids[] = {{Panel31, "A  =", "2", 121}, {Panel32, "a*A  =", "2", 130}, {Panel33, "b*A =", "", 139},
-                          {Panel34, "f(A) =", "", 148}};
+    const Grid grids[] = {{Panel31, "A  =", "A", "2", 121}, {Panel32, "a*A  =", "a*A", "2", 130},
+                          {Panel33, "b*A =", "", "", 139}, {Panel34, "f(A) =", "", "", 148}};
     for (const Grid& grid : grids) {
         const bool narrow = &grid.panel == &Panel32 || &grid.panel == &Panel33;
-        const int left = *grid.power ? Indexed(captions_, grid.panel, 2, 32, grid.caption, grid.power, true)
+        const int left = *grid.power ? captions_.AddIndexed(grid.panel, 2, 32, grid.caption, grid.lead, grid.power, true)
                                : captions_.Add(grid.panel, 2, 32, grid.caption);
         std::array<ui::Edit*, 9> cells{};
         for (int i = 0; i < 9; ++i)
             cells[static_cast<std::size_t>(i)] = &EditNo(grid.first + i);
-        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 30 : 50, narrow ? 32 : 56, 27);
+        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 28 : 50, narrow ? 30 : 56, 27);
     }
 }

@@ -81,9 +81,7 @@ void TForm_test_la::LayOutAnswers()
     const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};
     for (int j = 0; j < 3; ++j) {
         const int left = 12 + 100 * j;
-        const int after = captions_.Add(AnswerPanel6, left + 20, 14, "L");
-        captions_.Add(AnswerPanel6, after, 24, std::to_string(j + 1), 13);
-        captions_.Add(AnswerPanel6, after + 10, 14, ":");
+        captions_.AddIndexed(AnswerPanel6, left + 20, 14, "L   :", "L", std::to_string(j + 1), false);
         for (int r = 0; r < 5; ++r) {
             const int x = captions_.Add(AnswerPanel6, left, 50 + 36 * r, variables[r]) + 4;
             EditNo(187 + 5 * j + r).SetBounds(x, 48 + 36 * r, 50, 21);
@@ -103,13 +101,9 @@ void TForm_test_la::LayOutAnswers()
     for (int k = 0; k < 3; ++k) {
         const int left = 10 + 102 * k;
         const std::string index = std::to_string(k + 1);
-        int x = captions_.Add(AnswerPanel8, left, 20, "λ");
-        x = captions_.Add(AnswerPanel8, x, 30, index, 13);
-        x = captions_.Add(AnswerPanel8, x, 20, "=") + 2;
+        int x = captions_.AddIndexed(AnswerPanel8, left, 20, "λ =", "λ", index, false) + 2;
         EditNo(109 + 4 * k).SetBounds(x, 18, 40, 21);
-        x = captions_.Add(AnswerPanel8, left, 100, "h");
-        x = captions_.Add(AnswerPanel8, x, 110, index, 13);
-        x = captions_.Add(AnswerPanel8, x, 100, "=") + 2;
+        x = captions_.AddIndexed(AnswerPanel8, left, 100, "h =", "h", index, false) + 2;
         for (int i = 0; i < 3; ++i)
             EditNo(110 + 4 * k + i).SetBounds(x, 70 + 30 * i, 48, 21);
     }

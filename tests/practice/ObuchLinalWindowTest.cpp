@@ -1,3 +1,4 @@
+#include "LinLayoutProbe.h"
 #include "LinRightAnswers.h"
 #include "Obuch_linal.h"
 #include "Script.h"
@@ -142,4 +143,53 @@ TEST_F(TrainingWindow, EntryAids)
         EXPECT_EQ(form->Edit170.Text(), "0");
     });
     form->ShowModal();
+}
+
+TEST_F(TrainingWindow, CaptionsCarryTheirIndicesOverTheirBlanks)
+{
+    struct Indexed {
+        const ui::Control& panel;
+        std::string caption, index;
+    };
+    const Indexed table[] = {
+        {form->Panel24, "A  =", "-1"}, {form->Panel25, "B  =", "-1"},  {form->Panel55, "L   :", "1"},
+        {form->Panel56, "L   :", "2"}, {form->Panel57, "L   :", "3"},  {form->Panel37, "λ  +", "3"},
+        {form->Panel37, "λ  +", "2"},  {form->Panel28, "λ =", "1"},    {form->Panel28, "h =", "1"},
+        {form->Panel30, "λ =", "3"},   {form->Panel30, "h =", "3"},    {form->Panel31, "A  =", "2"},
+        {form->Panel32, "a*A  =", "2"},
+    };
+    for (const Indexed& row : table)
+        EXPECT_TRUE(linprobe::IndexOverCaption(row.panel, row.caption, row.index)) << row.caption << row.index;
+}
+
+TEST_F(TrainingWindow, CaptionSizesFractionBarsAndRowSigns)
+{
+    // The expansion's two lines of terms are in the large captions, its line of values in the small.
+    for (const QLabel* label : linprobe::Captions(form->Panel23, "+"))
+        EXPECT_EQ(label->font().pixelSize(), label->y() < 150 ? 16 : 13) << label->y();
+    for (const QLabel* label : linprobe::Captions(form->Panel23, "detA="))
+        EXPECT_EQ(label->font().pixelSize(), 16);
+    // Inside the solution panels of task 6 every caption is small.
+    for (const ui::Panel* panel : {&form->Panel55, &form->Panel56, &form->Panel57})
+        for (const QLabel* label : panel->Widget()->findChildren<QLabel*>())
+            EXPECT_EQ(label->font().pixelSize(), 13) << label->text().toStdString();
+
+    for (const ui::Panel* panel : {&form->Panel24, &form->Panel25})
+        ASSERT_EQ(linprobe::Captions(*panel, " 1 ").size(), 1u);
+    EXPECT_TRUE(linprobe::Captions(form->Panel24, " 1 ")[0]->font().underline());
+    EXPECT_TRUE(linprobe::Captions(form->Panel25, " 1 ")[0]->font().underline());
+    EXPECT_TRUE(form->Label27.Widget()->font().underline());
+
+    // Each row of task 7's general solution ends in the last variable and then "+".
+    const std::pair<const ui::Panel*, const char*> rows[] = {
+        {&form->Panel41, "U"}, {&form->Panel42, "U"}, {&form->Panel43, "U"}, {&form->Panel44, "Z"}};
+    for (const auto& [panel, last] : rows) {
+        EXPECT_EQ(linprobe::Captions(*panel, last).size(), 1u) << panel->Name();
+        EXPECT_EQ(linprobe::Captions(*panel, "+").size(), 1u) << panel->Name();
+    }
+}
+
+TEST_F(TrainingWindow, NoFieldIsCoveredOrCut)
+{
+    EXPECT_EQ(linprobe::HiddenFields(*form->Window()), std::vector<std::string>{});
 }

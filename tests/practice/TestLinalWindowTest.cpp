@@ -1,3 +1,4 @@
+#include "LinLayoutProbe.h"
 #include "LinRightAnswers.h"
 #include "Test_linal.h"
 #include "Script.h"
@@ -110,4 +111,14 @@ TEST_F(TestWindow, NoTaskTickedShowsNoPage)
         EXPECT_EQ(form->Label86.Caption(), "");
     });
     form->ShowModal();
+}
+
+TEST_F(TestWindow, CaptionsCarryTheirIndicesAndNoFieldIsCovered)
+{
+    for (const char* index : {"1", "2", "3"}) {
+        EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel6, "L   :", index)) << index;
+        EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel8, "λ =", index)) << index;
+        EXPECT_TRUE(linprobe::IndexOverCaption(form->AnswerPanel8, "h =", index)) << index;
+    }
+    EXPECT_EQ(linprobe::HiddenFields(*form->Window()), std::vector<std::string>{});
 }
