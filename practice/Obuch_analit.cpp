@@ -1,7 +1,5 @@
 #include "Obuch_analit.h"
 #include "AnalitFrame.h"
-#include "AnalitPracticeStatement.h"
-#include "Rng.h"
 
 TForm_ob_an* Form_ob_an = nullptr;
 
@@ -11,7 +9,7 @@ constexpr int kHeading = 11; // the group headings' size, so that the longest fi
 
 } // namespace
 
-TForm_ob_an::TForm_ob_an() : ui::Form("Form_ob_an")
+TForm_ob_an::TForm_ob_an() : AnalitPracticeForm("Form_ob_an", practice::AnalitTrainingSlots)
 {
     practice::LayOutAnalitFrame(*this, "Обучение решению задач. Аналитическая геометрия.", Label156);
     PageControl1.SetActivePage(&TabSheet2); // as designed
@@ -114,18 +112,7 @@ TForm_ob_an::TForm_ob_an() : ui::Form("Form_ob_an")
         if (n != 68)
             answerFields_.push_back(&AnswerEdit(n));
 
-    OnActivate = [this] { FormActivate(); };
-    PageControl1.OnChange = [this] { PageControl1Change(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Button4.OnClick = [this] { Button4Click(); };
-    Button5.OnClick = [this] { Button5Click(); };
-}
-
-practice::Sheets TForm_ob_an::Sheets()
-{
-    return {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7};
+    BindHandlers(Label156);
 }
 
 ui::Edit& TForm_ob_an::AnswerEdit(int number)
@@ -142,53 +129,3 @@ ui::Edit& TForm_ob_an::AnswerEdit(int number)
         &Edit97, &Edit98, &Edit99};
     return *edits[number - 1];
 }
-
-void TForm_ob_an::WriteActiveStatement(statements::Occasion occasion)
-{
-    const int task = practice::ActiveTask(PageControl1, Sheets());
-    if (task == 0)
-        return;
-    ui::RichEdit* const edits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4,
-                                        &RichEdit5, &RichEdit6, &RichEdit7};
-    practice::WriteStatement(*edits[task - 1],
-                             practice::AnalitPracticeStatement(VariantNumber, task, occasion, TaskData));
-}
-
-// Every activation (each show, and the return from the picture window) starts afresh:
-// entries, colours and the verdict go, and only the lowest selected task is written.
-void TForm_ob_an::FormActivate()
-{
-    Label156.SetCaption("");
-    practice::ClearAnswerFields(answerFields_);
-    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6,
-                                    &RichEdit7})
-        statement->Lines.Clear();
-    practice::ActivateLowestSelectedTab(PageControl1, Sheets());
-    WriteActiveStatement(statements::Occasion::Activation);
-}
-
-// Entries, colours and the verdict stay when the student looks at another task.
-void TForm_ob_an::PageControl1Change() { WriteActiveStatement(statements::Occasion::TabChange); }
-
-void TForm_ob_an::Button2Click()
-{
-    AllCorrect = true;
-    rnd::srand(static_cast<std::uint32_t>(VariantNumber));
-    const int task = practice::ActiveTask(PageControl1, Sheets());
-    if (task == 0)
-        return;
-    const practice::AnswerSlots answerSlots = practice::AnalitTrainingSlots(task, Answers);
-    const auto field = [this](int number) -> ui::Edit& { return AnswerEdit(number); };
-    practice::ReadEntries(answerSlots, field);
-    practice::CheckAnalitTasks(task, Answers);
-    AllCorrect = practice::ColourVerdicts(answerSlots, field);
-    practice::ShowVerdict(Label156, AllCorrect);
-}
-
-void TForm_ob_an::Button1Click() { Close(); }
-
-void TForm_ob_an::Button3Click() { practice::ShowPicture("v_3.bmp"); }
-
-void TForm_ob_an::Button4Click() { practice::ShowPicture("v_4.bmp"); }
-
-void TForm_ob_an::Button5Click() { practice::ShowPicture("v_5.bmp"); }

@@ -1,16 +1,11 @@
 #pragma once
-#include "AnalitAnswers.h"
-#include "StatementKinds.h"
-#include "TaskData.h"
+#include "AnalitPracticeForm.h"
 #include "Ui.h"
 #include "VektAnalitLayout.h"
-#include "VektAnalitWindow.h"
-#include <cstdint>
-#include <vector>
 
 // The analytic geometry training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.
-class TForm_ob_an : public ui::Form {
+class TForm_ob_an : public practice::AnalitPracticeForm<TForm_ob_an> {
 public:
     TForm_ob_an();
 
@@ -151,29 +146,10 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // Written by the settings window before each show.
-    std::int32_t Faculty = 0; // not read here
-    std::int32_t VariantNumber = 0;
-
-    void FormActivate();
-    void PageControl1Change();
-    void Button2Click();
-    void Button1Click();
-    void Button5Click();
-    void Button3Click();
-    void Button4Click();
-
     // The answer field EditN of this window.
     ui::Edit& AnswerEdit(int number);
 
 private:
-    void WriteActiveStatement(statements::Occasion occasion);
-    practice::Sheets Sheets();
-
-    AnalitTaskData TaskData;
-    bool AllCorrect = false;
-    practice::AnalitAnswers Answers;
-    std::vector<ui::Edit*> answerFields_;
     practice::FieldCaptions captions_{"Form_ob_anCaption", {}};
 };
 

@@ -14,21 +14,10 @@ const LinGenerator generator{};
 const LinChecker checker{};
 } // namespace
 
-TForm_ob_la::TForm_ob_la() : ui::Form("Form_ob_la")
+TForm_ob_la::TForm_ob_la() : LinPracticeForm("Form_ob_la", practice::kTrainingTabChange)
 {
-    practice::LayOutLinFrame({*this, Panel48, Panel49, Panel50, Label79, Label84, Label85, Edit177, PageControl1,
-                              {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7,
-                               &TabSheet8, &TabSheet9},
-                              {&StatementPanel1, &StatementPanel2, &StatementPanel3, &StatementPanel4,
-                               &StatementPanel5, &StatementPanel6, &StatementPanel7, &StatementPanel8,
-                               &StatementPanel9},
-                              {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
-                               &RichEdit8, &RichEdit9},
-                              {&AnswerPanel1, &AnswerPanel2, &AnswerPanel3, &AnswerPanel4, &AnswerPanel5,
-                               &AnswerPanel6, &AnswerPanel7, &AnswerPanel8, &AnswerPanel9},
-                              Panel51, Panel52, Panel53, Panel54, Label86, Button1, Button2},
-                             "Обучение решению задач. Линейная алгебра.");
-    for (ui::Edit* edit : {
+    LayOutFrame("Обучение решению задач. Линейная алгебра.");
+    SetAnswerFields({
          &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit56,
          &Edit57, &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit63, &Edit64, &Edit12, &Edit55, &Edit13,
          &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24, &Edit25,
@@ -48,14 +37,10 @@ TForm_ob_la::TForm_ob_la() : ui::Form("Form_ob_la")
          &Edit125, &Edit126, &Edit127, &Edit128, &Edit129, &Edit130, &Edit131, &Edit132, &Edit133, &Edit134,
          &Edit135, &Edit136, &Edit137, &Edit138, &Edit139, &Edit140, &Edit141, &Edit142, &Edit143, &Edit144,
          &Edit145, &Edit146, &Edit147, &Edit148, &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154,
-         &Edit155, &Edit156})
-        edits_[std::stoi(edit->Name().substr(4))] = edit;
+         &Edit155, &Edit156});
     LayOutAnswers();
 
-    OnActivate = [this] { FormActivate(); };
-    PageControl1.OnChange = [this] { PageControl1Change(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
+    BindHandlers();
     Edit15.OnChange = [this] { Edit15Change(); };
     Edit25.OnChange = [this] { Edit25Change(); };
     Edit35.OnChange = [this] { Edit35Change(); };
@@ -67,47 +52,20 @@ TForm_ob_la::TForm_ob_la() : ui::Form("Form_ob_la")
     CheckBox4.OnClick = [this] { CheckBox4Click(); };
 }
 
-void TForm_ob_la::BuildStatement(const practice::LinStatementProducer& producer)
-{
-    const int task = practice::ActiveLinTask(PageControl1);
-    if (task == 0)
-        return;
-    ui::RichEdit* richEdits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5,
-                                 &RichEdit6, &RichEdit7, &RichEdit8, &RichEdit9};
-    practice::ShowLinStatement(*richEdits[task - 1],
-                               practice::LinPracticeStatement(task, VariantNumber, Faculty, producer, TaskData));
-}
-
 void TForm_ob_la::FormActivate()
 {
-    Label86.SetCaption("");
-    for (auto& [number, edit] : edits_) {
-        edit->SetText("");
-        edit->SetColor(ui::clWindow);
-    }
+    ClearEntries();
     for (int coefficient : practice::kLinGeneralSolutionEdits)
         if (coefficient > 108 && coefficient < 181) // the twelve coefficients, not the constants
             EditNo(coefficient).SetText("0");
     Edit98.SetText("");
-    practice::PickLowestVisibleTab(PageControl1);
-    for (ui::RichEdit* rich : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
-                               &RichEdit8, &RichEdit9})
-        rich->Lines.Clear();
 
     const bool ax = Faculty == statements::kFacultyAX;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&Panel27, &Panel25, &Label27, &Edit98})
         control->SetVisible(!ax);
     Label26.SetCaption(ax ? "X=A  C=" : "D=A  C=");
-    BuildStatement(practice::kTrainingActivation);
+    StartAtLowestTab(practice::kTrainingActivation);
 }
-
-void TForm_ob_la::PageControl1Change()
-{
-    Label86.SetCaption("");
-    BuildStatement(practice::kTrainingTabChange);
-}
-
-void TForm_ob_la::Button1Click() { Close(); }
 
 void TForm_ob_la::Button2Click()
 {
@@ -121,9 +79,7 @@ void TForm_ob_la::Button2Click()
     inputs.rowsShown = {Panel41.Visible(), Panel42.Visible(), Panel43.Visible(), Panel44.Visible()};
     const auto marks = practice::CheckLinTrainingTab(checker, Answers, task, VariantNumber, Faculty, inputs,
                                                      [this](int edit) { return EditNo(edit).Text(); });
-    practice::ColourLinMarks(marks, [this](int edit) -> ui::Edit& { return EditNo(edit); });
-    AllCorrect = practice::AllRight(marks);
-    practice::ShowLinVerdict(Label86, AllCorrect);
+    ShowMarks(marks);
 }
 
 // The multipliers are repeated, as typed, in the line of minor values.

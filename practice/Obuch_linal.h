@@ -1,20 +1,13 @@
 #pragma once
-#include "LinAnswers.h"
 #include "LinFormParts.h"
-#include "LinPracticeStatement.h"
-#include "TaskData.h"
+#include "LinPracticeForm.h"
 #include "Ui.h"
-#include <map>
 
 // The linear algebra training window: one tab per ticked task with its statement and the
 // fields of the steps of its solution; "Проверка" judges the active tab.
-class TForm_ob_la : public ui::Form {
+class TForm_ob_la : public practice::LinPracticeForm<TForm_ob_la> {
 public:
     TForm_ob_la();
-
-    // Written by the settings window before it shows the window.
-    std::int32_t Faculty = 0;
-    std::int32_t VariantNumber = 0;
 
     ui::Panel Panel48{*this, "Panel48"};
     ui::Panel Panel49{Panel48, "Panel49"};
@@ -293,8 +286,6 @@ public:
     ui::Button Button2{Panel54, "Button2"};
 
     void FormActivate();
-    void PageControl1Change();
-    void Button1Click();
     void Button2Click();
     // Entry aids: copies of the multipliers and of det A, and the free variables of task 7.
     void Edit15Change();
@@ -307,22 +298,13 @@ public:
     void CheckBox3Click();
     void CheckBox4Click();
 
-    // The answer field EditN (Edit98, a display, is none).
-    ui::Edit& EditNo(int number) const { return *edits_.at(number); }
-
 private:
     void LayOutAnswers();
     void LayOutTabs1To3();
     void LayOutTabs4To9();
     void FreeVariable(const ui::CheckBox& box, ui::Panel& row, const std::array<ui::Edit*, 3>& column);
-    void BuildStatement(const practice::LinStatementProducer& producer);
-
-    LinTaskData TaskData{};
-    bool AllCorrect = false;
-    practice::LinAnswers Answers{};
 
     practice::LinCaptions captions_;
-    std::map<int, ui::Edit*> edits_;
 };
 
 extern TForm_ob_la* Form_ob_la;

@@ -1,57 +1,14 @@
 #include "Obuch_vect.h"
-#include "Rng.h"
-#include "VektAnalitWindow.h"
-#include "VektPracticeStatement.h"
+#include "VektFrame.h"
 
 TForm_ob_vekt* Form_ob_vekt = nullptr;
 
-namespace {
-
-const ui::Font kStatementFont{"MS Sans Serif", 13, true, false, ui::clWindowText};
-const ui::Font kSmallFont{"MS Sans Serif", 11, false, false, ui::clWindowText};
-
-} // namespace
-
-TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
+TForm_ob_vekt::TForm_ob_vekt() : VektPracticeForm("Form_ob_vekt", practice::VektTrainingSlots)
 {
-    SetCaption("Обучение решению задач. Векторная алгебра.");
-    SetBorderStyle(ui::BorderStyle::SingleMinimize);
-    SetSize(549, 478);
-    SetFont(kSmallFont);
-
-    practice::SunkenBox(Panel2, 8, 4, 260, 72);
-    Label35.SetFont({"MS Sans Serif", 16, true, true, ui::clNavy});
-    Label35.SetCaption("вариант №");
-    Label35.SetBounds(12, 6, 120, 20);
-    Edit38.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit38.SetBounds(12, 36, 236, 24);
-    practice::SunkenBox(Panel3, 276, 4, 259, 72);
-    const ui::Font topic{"MS Sans Serif", 24, true, true, ui::clNavy};
-    Label36.SetFont(topic);
-    Label36.SetCaption("Векторная");
-    Label36.SetBounds(12, 4, 200, 30);
-    Label37.SetFont(topic);
-    Label37.SetCaption("алгебра");
-    Label37.SetBounds(12, 36, 200, 30);
-
-    PageControl1.SetBounds(8, 80, 527, 296);
-    int task = 1;
-    for (ui::TabSheet* sheet : Sheets())
-        sheet->SetCaption(std::to_string(task++));
+    practice::LayOutVektFrame(*this, "Обучение решению задач. Векторная алгебра.");
     PageControl1.SetActivePage(&TabSheet5); // as designed
-    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5}) {
-        statement->SetBorder(false);
-        statement->SetColor(ui::clMenu);
-        statement->SetFont(kStatementFont);
-        statement->SetBounds(4, 4, 210, 232);
-    }
     for (ui::Panel* box : {&AnswerBox1, &AnswerBox2, &AnswerBox3, &AnswerBox4, &AnswerBox5})
         practice::SunkenBox(*box, 218, 4, 297, 258);
-    for (ui::Button* picture : {&Button5, &Button3}) {
-        picture->SetCaption("Посмотреть картинку");
-        picture->SetBounds(4, 238, 210, 24);
-        picture->SetFont(kStatementFont);
-    }
 
     // Tab 1: scalar product, lengths and the cosine.
     captions_.Single(AnswerBox1, "(a,b)=", 80, Edit1, 20, 30);
@@ -75,7 +32,7 @@ TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
             practice::PlaceField(field, 50 + col * 46, 46 + row * 26);
             if (row == 0) {
                 field.SetReadOnly(true);
-                field.SetFont(kStatementFont);
+                field.SetFont(practice::kVektStatementFont);
                 field.SetText(headings[col]);
             }
         }
@@ -109,28 +66,8 @@ TForm_ob_vekt::TForm_ob_vekt() : ui::Form("Form_ob_vekt")
     Edit36.SetMaxLength(7);
     Edit37.SetMaxLength(8);
 
-    practice::SunkenBox(ResultBox, 8, 380, 527, 36);
-    Label34.SetFont({"MS Sans Serif", 24, true, true, ui::clWindowText});
-    Label34.SetBounds(180, 2, 0, 0);
-    practice::SunkenBox(ButtonBox, 8, 418, 527, 28);
-    const ui::Font buttons{"MS Sans Serif", 13, true, false, ui::clWindowText};
-    Button1.SetCaption("Выход");
-    Button1.SetFont(buttons);
-    Button1.SetBounds(4, 2, 120, 24);
-    Button2.SetCaption("Проверка");
-    Button2.SetFont(buttons);
-    Button2.SetBounds(403, 2, 120, 24);
-
-    OnShow = [this] { FormShow(); };
-    OnActivate = [this] { FormActivate(); };
-    PageControl1.OnChange = [this] { PageControl1Change(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Button5.OnClick = [this] { Button5Click(); };
+    BindHandlers();
 }
-
-practice::Sheets TForm_ob_vekt::Sheets() { return {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5}; }
 
 ui::Edit& TForm_ob_vekt::AnswerEdit(int number)
 {
@@ -141,58 +78,3 @@ ui::Edit& TForm_ob_vekt::AnswerEdit(int number)
                                &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
     return *edits[number - 1];
 }
-
-// Every entry, colour and the verdict go whenever the window is shown, activated or
-// switched to another tab, so a check only ever sees the active tab's entries.
-void TForm_ob_vekt::ResetFields()
-{
-    Label34.SetCaption("");
-    practice::ClearAnswerFields(answerFields_);
-}
-
-void TForm_ob_vekt::WriteActiveStatement()
-{
-    const int task = practice::ActiveTask(PageControl1, Sheets());
-    if (task == 0)
-        return;
-    ui::RichEdit* const edits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5};
-    practice::WriteStatement(*edits[task - 1], practice::VektPracticeStatement(VariantNumber, task, TaskData));
-}
-
-void TForm_ob_vekt::FormShow()
-{
-    ResetFields();
-    for (ui::RichEdit* statement : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5})
-        statement->Lines.Clear();
-    practice::ActivateLowestSelectedTab(PageControl1, Sheets());
-    WriteActiveStatement();
-}
-
-void TForm_ob_vekt::FormActivate() { FormShow(); }
-
-void TForm_ob_vekt::PageControl1Change()
-{
-    ResetFields();
-    WriteActiveStatement();
-}
-
-void TForm_ob_vekt::Button2Click()
-{
-    AllCorrect = true;
-    rnd::srand(static_cast<std::uint32_t>(VariantNumber));
-    const int task = practice::ActiveTask(PageControl1, Sheets());
-    if (task == 0)
-        return;
-    const practice::AnswerSlots answerSlots = practice::VektTrainingSlots(task, Answers);
-    const auto field = [this](int number) -> ui::Edit& { return AnswerEdit(number); };
-    practice::ReadEntries(answerSlots, field);
-    practice::CheckVektTasks(task, Answers);
-    AllCorrect = practice::ColourVerdicts(answerSlots, field);
-    practice::ShowVerdict(Label34, AllCorrect);
-}
-
-void TForm_ob_vekt::Button1Click() { Close(); }
-
-void TForm_ob_vekt::Button5Click() { practice::ShowPicture("v_1.bmp"); }
-
-void TForm_ob_vekt::Button3Click() { practice::ShowPicture("v_2.bmp"); }

@@ -1,15 +1,11 @@
 #pragma once
-#include "TaskData.h"
 #include "Ui.h"
 #include "VektAnalitLayout.h"
-#include "VektAnalitWindow.h"
-#include "VektAnswers.h"
-#include <cstdint>
-#include <vector>
+#include "VektPracticeForm.h"
 
 // The vector algebra training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.
-class TForm_ob_vekt : public ui::Form {
+class TForm_ob_vekt : public practice::VektPracticeForm<TForm_ob_vekt> {
 public:
     TForm_ob_vekt();
 
@@ -87,30 +83,10 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // Written by the settings window before each show.
-    std::int32_t Faculty = 0; // not read here
-    std::int32_t VariantNumber = 0;
-
-    void FormActivate();
-    void PageControl1Change();
-    void Button2Click();
-    void FormShow();
-    void Button1Click();
-    void Button3Click();
-    void Button5Click();
-
     // The answer field EditN of this window.
     ui::Edit& AnswerEdit(int number);
 
 private:
-    void ResetFields();
-    void WriteActiveStatement();
-    practice::Sheets Sheets();
-
-    VektTaskData TaskData;
-    bool AllCorrect = false;
-    practice::VektAnswers Answers;
-    std::vector<ui::Edit*> answerFields_;
     practice::FieldCaptions captions_{"Form_ob_vektCaption", practice::kVektCaptionSizes};
 };
 

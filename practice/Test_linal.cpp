@@ -13,34 +13,19 @@ const LinGenerator generator{};
 const LinChecker checker{};
 } // namespace
 
-TForm_test_la::TForm_test_la() : ui::Form("Form_test_la")
+TForm_test_la::TForm_test_la() : LinPracticeForm("Form_test_la", practice::kTestTabChange)
 {
-    practice::LayOutLinFrame({*this, Panel48, Panel49, Panel50, Label79, Label84, Label85, Edit177, PageControl1,
-                              {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7,
-                               &TabSheet8, &TabSheet9},
-                              {&StatementPanel1, &StatementPanel2, &StatementPanel3, &StatementPanel4,
-                               &StatementPanel5, &StatementPanel6, &StatementPanel7, &StatementPanel8,
-                               &StatementPanel9},
-                              {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
-                               &RichEdit8, &RichEdit9},
-                              {&AnswerPanel1, &AnswerPanel2, &AnswerPanel3, &AnswerPanel4, &AnswerPanel5,
-                               &AnswerPanel6, &AnswerPanel7, &AnswerPanel8, &AnswerPanel9},
-                              Panel51, Panel52, Panel53, Panel54, Label86, Button1, Button2},
-                             "Тестирование. Линейная алгебра.");
-    for (ui::Edit* edit : {
+    LayOutFrame("Тестирование. Линейная алгебра.");
+    SetAnswerFields({
          &Edit1, &Edit2, &Edit12, &Edit55, &Edit14, &Edit99, &Edit100, &Edit101, &Edit102, &Edit103,
          &Edit104, &Edit105, &Edit106, &Edit107, &Edit160, &Edit157, &Edit158, &Edit159, &Edit187, &Edit188,
          &Edit189, &Edit190, &Edit191, &Edit192, &Edit193, &Edit194, &Edit195, &Edit196, &Edit197, &Edit198,
          &Edit199, &Edit200, &Edit201, &Edit161, &Edit162, &Edit163, &Edit164, &Edit109, &Edit110, &Edit111,
          &Edit112, &Edit113, &Edit114, &Edit115, &Edit116, &Edit117, &Edit118, &Edit119, &Edit120, &Edit148,
-         &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156})
-        edits_[std::stoi(edit->Name().substr(4))] = edit;
+         &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156});
     LayOutAnswers();
 
-    OnActivate = [this] { FormActivate(); };
-    PageControl1.OnChange = [this] { PageControl1Change(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
+    BindHandlers();
 }
 
 void TForm_test_la::LayOutAnswers()
@@ -114,38 +99,11 @@ void TForm_test_la::LayOutAnswers()
                            fx, 76, 56, 62, 26);
 }
 
-void TForm_test_la::BuildStatement(const practice::LinStatementProducer& producer)
-{
-    const int task = practice::ActiveLinTask(PageControl1);
-    if (task == 0)
-        return;
-    ui::RichEdit* richEdits[] = {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5,
-                                 &RichEdit6, &RichEdit7, &RichEdit8, &RichEdit9};
-    practice::ShowLinStatement(*richEdits[task - 1],
-                               practice::LinPracticeStatement(task, VariantNumber, Faculty, producer, TaskData));
-}
-
 void TForm_test_la::FormActivate()
 {
-    Label86.SetCaption("");
-    for (auto& [number, edit] : edits_) {
-        edit->SetText("");
-        edit->SetColor(ui::clWindow);
-    }
-    practice::PickLowestVisibleTab(PageControl1);
-    for (ui::RichEdit* rich : {&RichEdit1, &RichEdit2, &RichEdit3, &RichEdit4, &RichEdit5, &RichEdit6, &RichEdit7,
-                               &RichEdit8, &RichEdit9})
-        rich->Lines.Clear();
-    BuildStatement(practice::kTestActivation);
+    ClearEntries();
+    StartAtLowestTab(practice::kTestActivation);
 }
-
-void TForm_test_la::PageControl1Change()
-{
-    Label86.SetCaption("");
-    BuildStatement(practice::kTestTabChange);
-}
-
-void TForm_test_la::Button1Click() { Close(); }
 
 void TForm_test_la::Button2Click()
 {
@@ -155,7 +113,5 @@ void TForm_test_la::Button2Click()
         return;
     const auto marks = practice::CheckLinTestTab(checker, Answers, task, VariantNumber, Faculty,
                                                  [this](int edit) { return EditNo(edit).Text(); });
-    practice::ColourLinMarks(marks, [this](int edit) -> ui::Edit& { return EditNo(edit); });
-    AllCorrect = practice::AllRight(marks);
-    practice::ShowLinVerdict(Label86, AllCorrect);
+    ShowMarks(marks);
 }

@@ -1,20 +1,13 @@
 #pragma once
-#include "LinAnswers.h"
 #include "LinFormParts.h"
-#include "LinPracticeStatement.h"
-#include "TaskData.h"
+#include "LinPracticeForm.h"
 #include "Ui.h"
-#include <map>
 
 // The linear algebra test window: one tab per ticked task with its statement and the
 // fields of its final answer; "Проверка" judges the active tab.
-class TForm_test_la : public ui::Form {
+class TForm_test_la : public practice::LinPracticeForm<TForm_test_la> {
 public:
     TForm_test_la();
-
-    // Written by the settings window before it shows the window.
-    std::int32_t Faculty = 0;
-    std::int32_t VariantNumber = 0;
 
     ui::Panel Panel48{*this, "Panel48"};
     ui::Panel Panel49{Panel48, "Panel49"};
@@ -103,23 +96,12 @@ public:
     ui::Button Button2{Panel54, "Button2"};
 
     void FormActivate();
-    void PageControl1Change();
-    void Button1Click();
     void Button2Click();
-
-    // The answer field EditN.
-    ui::Edit& EditNo(int number) const { return *edits_.at(number); }
 
 private:
     void LayOutAnswers();
-    void BuildStatement(const practice::LinStatementProducer& producer);
-
-    LinTaskData TaskData{};
-    bool AllCorrect = false;
-    practice::LinAnswers Answers{};
 
     practice::LinCaptions captions_;
-    std::map<int, ui::Edit*> edits_;
 };
 
 extern TForm_test_la* Form_test_la;

@@ -1,14 +1,10 @@
 #pragma once
-#include "TaskData.h"
 #include "Ui.h"
 #include "VektAnalitLayout.h"
-#include "VektAnalitWindow.h"
-#include "VektAnswers.h"
-#include <cstdint>
-#include <vector>
+#include "VektPracticeForm.h"
 
 // The vector algebra test window: the training window with the final answers only.
-class TForm_test_vekt : public ui::Form {
+class TForm_test_vekt : public practice::VektPracticeForm<TForm_test_vekt> {
 public:
     TForm_test_vekt();
 
@@ -49,30 +45,10 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // Written by the settings window before each show.
-    std::int32_t Faculty = 0; // not read here
-    std::int32_t VariantNumber = 0;
-
-    void FormActivate();
-    void PageControl1Change();
-    void Button2Click();
-    void FormShow();
-    void Button1Click();
-    void Button3Click();
-    void Button5Click();
-
     // The answer field EditN of this window.
     ui::Edit& AnswerEdit(int number);
 
 private:
-    void ResetFields();
-    void WriteActiveStatement();
-    practice::Sheets Sheets();
-
-    VektTaskData TaskData;
-    bool AllCorrect = false;
-    practice::VektAnswers Answers;
-    std::vector<ui::Edit*> answerFields_;
     practice::FieldCaptions captions_{"Form_test_vektCaption", practice::kVektCaptionSizes};
 };
 

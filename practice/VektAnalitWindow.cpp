@@ -57,6 +57,16 @@ void ShowVerdict(ui::Label& label, bool allCorrect)
     label.SetFontColor(allCorrect ? ui::clGreen : ui::clMaroon);
 }
 
+bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, const std::function<void()>& runCheckers,
+                  ui::Label& verdict)
+{
+    ReadEntries(answerSlots, field);
+    runCheckers();
+    const bool allCorrect = ColourVerdicts(answerSlots, field);
+    ShowVerdict(verdict, allCorrect);
+    return allCorrect;
+}
+
 void ShowPicture(const char* fileName)
 {
     Form_kart->Image1.LoadFromFile(fileName);

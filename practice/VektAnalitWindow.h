@@ -36,6 +36,12 @@ bool ColourVerdicts(const AnswerSlots& answerSlots, const FieldLookup& field);
 // "Правильно" in green or "Неправильно" in maroon.
 void ShowVerdict(ui::Label& label, bool allCorrect);
 
+// "Проверка" on a tab: reads the entries into their slots, runs the checkers, colours the
+// fields and shows the verdict; true when every entry is right. A text that does not
+// convert ends it with ui::Error before anything is judged.
+bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, const std::function<void()>& runCheckers,
+                  ui::Label& verdict);
+
 // Loads the picture file (by its bare name, from the current directory) into the picture
 // window and shows it modally; a file that cannot be loaded raises before it shows.
 void ShowPicture(const char* fileName);
