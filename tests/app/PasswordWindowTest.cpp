@@ -76,6 +76,47 @@ TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
     EXPECT_TRUE(script.Problems().empty());
 }
 
+TEST_F(PasswordWindowTest, EnterInTheFieldPressesOk)
+{
+    teacher_password::store(Password);
+    Start();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        int opened = 0;
+        Compose(3, [&] {
+            ui::UserType(Form_parol->Edit1, Password);
+            // Nothing is queued for the answers window here: had a key pressed "ok", the
+            // script would report a window without an answer.
+            EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Escape));
+            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+            EXPECT_EQ(opened, 1);
+            // Back from the answers, Enter in the field is "ok" again.
+            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
+            Form_parol->Edit1.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+            EXPECT_EQ(opened, 2);
+            // On the focused "Отмена", Enter presses "Отмена", not "ok".
+            Form_parol->Button2.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+        });
+        EXPECT_EQ(opened, 2);
+    }
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+TEST_F(PasswordWindowTest, EnterWithoutAConfiguredPasswordSaysHowToSetOne)
+{
+    Start();
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, "что-то");
+        EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Return));
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::howToSetMessage().toStdString());
+    EXPECT_TRUE(script.Problems().empty());
+}
+
 TEST_F(PasswordWindowTest, TheFieldIsEmptyOnEveryNewShow)
 {
     teacher_password::store(Password);
