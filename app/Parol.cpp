@@ -21,7 +21,6 @@ TForm_parol::TForm_parol() : ui::Form("Form_parol")
     Edit1.SetPasswordChar('\7');
     Button1.SetCaption("ok");
     Button1.SetBounds(24, 96, 89, 29);
-    Button1.SetDefault(true); // Enter after the typed password
     Button2.SetCaption("Отмена");
     Button2.SetBounds(126, 96, 89, 29);
     OnShow = [this] { FormShow(); };

@@ -76,7 +76,9 @@ TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
     EXPECT_TRUE(script.Problems().empty());
 }
 
-TEST_F(PasswordWindowTest, EnterInTheFieldPressesOk)
+// Neither button is the window's default: Enter in the field presses nothing, while
+// Enter on a focused button presses that button, as a click would.
+TEST_F(PasswordWindowTest, EnterPressesOnlyTheFocusedButton)
 {
     teacher_password::store(Password);
     Start();
@@ -87,29 +89,30 @@ TEST_F(PasswordWindowTest, EnterInTheFieldPressesOk)
             // Nothing is queued for the answers window here: had a key pressed "ok", the
             // script would report a window without an answer.
             EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Escape));
-            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
-            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
-            EXPECT_EQ(opened, 1);
-            // Back from the answers, Enter in the field is "ok" again.
-            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
             Form_parol->Edit1.Widget()->setFocus();
             EXPECT_TRUE(ui::UserKey(*Form_parol, key));
-            EXPECT_EQ(opened, 2);
+            EXPECT_EQ(opened, 0);
+            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
+            Form_parol->Button1.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+            EXPECT_EQ(opened, 1);
             // On the focused "Отмена", Enter presses "Отмена", not "ok".
             Form_parol->Button2.Widget()->setFocus();
             EXPECT_TRUE(ui::UserKey(*Form_parol, key));
         });
-        EXPECT_EQ(opened, 2);
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(Form_parol->Visible());
     }
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
-TEST_F(PasswordWindowTest, EnterWithoutAConfiguredPasswordSaysHowToSetOne)
+TEST_F(PasswordWindowTest, EnterOnOkWithoutAConfiguredPasswordSaysHowToSetOne)
 {
     Start();
     Compose(3, [&] {
         ui::UserType(Form_parol->Edit1, "что-то");
+        Form_parol->Button1.Widget()->setFocus();
         EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Return));
     });
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
