@@ -7,9 +7,10 @@
 namespace password_hash {
 namespace {
 
-// libsodium's interactive tier: 64 MiB and two passes.
-constexpr unsigned long long kOpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr std::size_t kMemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+// 19 MiB and two passes, the usual minimum for Argon2id: a check takes about a tenth
+// of a second, also on an old lab computer.
+constexpr unsigned long long kOpsLimit = 2;
+constexpr std::size_t kMemLimit = 19 * 1024 * 1024;
 
 // What a record may ask of a check: up to twice our own passes and memory.
 constexpr unsigned long long kMaxOps = 2 * kOpsLimit;

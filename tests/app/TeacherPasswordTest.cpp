@@ -60,8 +60,9 @@ TEST_F(TeacherPasswordTest, TheSystemPasswordWinsOverTheUsersOwn)
             scoped.store(Scope::User, c.user);
         EXPECT_EQ(teacher_password::status(), c.status);
         for (const char* typed : {c.system, c.user}) {
-            if (typed)
-                EXPECT_EQ(teacher_password::matches(typed), c.opens && std::string(typed) == c.opens) << typed;
+            if (!typed)
+                continue;
+            EXPECT_EQ(teacher_password::matches(typed), c.opens && std::string(typed) == c.opens) << typed;
         }
     }
 }
@@ -109,7 +110,7 @@ TEST_F(TeacherPasswordTest, TheFileHoldsAnArgon2idRecordAndNeverThePassword)
     const QByteArray content = file.readAll();
     EXPECT_FALSE(content.contains("secret-word"));
     EXPECT_FALSE(content.contains(QByteArray("secret-word").toBase64()));
-    EXPECT_TRUE(content.contains("hash=$argon2id$v=19$m=65536,t=2,p=1$")) << content.toStdString();
+    EXPECT_TRUE(content.contains("hash=$argon2id$v=19$m=19456,t=2,p=1$")) << content.toStdString();
 }
 
 // A record a check cannot afford, or that is not ours, counts as no password at all:
@@ -125,21 +126,21 @@ TEST_F(TeacherPasswordTest, AnInsaneRecordIsMalformed)
         const char* name;
         std::string content;
     } cases[] = {
-        {"twenty million passes", costs("65536", "20000000")},
+        {"twenty million passes", costs("19456", "20000000")},
         {"a huge memory", costs("4194304", "2")},
-        {"passes above the range", costs("65536", "5")},
-        {"memory above the range", costs("262144", "2")},
+        {"passes above the range", costs("19456", "5")},
+        {"memory above the range", costs("65536", "2")},
         {"memory below the range", costs("8", "2")},
-        {"no passes", costs("65536", "0")},
-        {"several lanes", costs("65536", "2", "4")},
-        {"a number too long for any type", costs("65536", "999999999999999999999999")},
+        {"no passes", costs("19456", "0")},
+        {"several lanes", costs("19456", "2", "4")},
+        {"a number too long for any type", costs("19456", "999999999999999999999999")},
         {"Argon2i", "hash=" + std::string(good).replace(0, 9, "$argon2i") + "\n"},
         {"an older version", "hash=" + std::string(good).replace(good.find("v=19"), 4, "v=16") + "\n"},
         {"the former PBKDF2 form", "[teacher]\nhash=c2FsdA==\nsalt=c2FsdA==\niterations=200000\n"},
         {"no record", "[teacher]\n"},
         {"an empty file", ""},
         {"two records", "hash=" + good + "\nhash=" + good + "\n"},
-        {"garbage", "hash=$argon2id$v=19$m=65536,t=2,p=1$!!!$???\n"},
+        {"garbage", "hash=$argon2id$v=19$m=19456,t=2,p=1$!!!$???\n"},
         {"a file too big to be ours", "hash=" + good + "\n" + std::string(5000, '#') + "\n"},
     };
     for (const auto& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(TeacherPasswordTest, AnInsaneRecordIsMalformed)
         EXPECT_FALSE(teacher_password::matches("пароль"));
     }
     PasswordFiles control;
-    control.write(Scope::User, QByteArray::fromStdString(costs("65536", "2")));
+    control.write(Scope::User, QByteArray::fromStdString(costs("19456", "2")));
     EXPECT_EQ(teacher_password::status(), Status::Ready) << "the same record with our own costs";
     EXPECT_TRUE(teacher_password::matches("пароль"));
 }
