@@ -153,6 +153,18 @@ TEST_F(PasswordTool, WithoutHOMEItRefuses)
     EXPECT_FALSE(QFileInfo::exists("//.config/linal-course/linal.conf"));
 }
 
+TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
+{
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into any home; needs an ordinary user";
+    ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const ToolRun run = Start(Environment(), "Учитель\nУчитель\n");
+    QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Пароль не сохранён"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out;
+}
+
 TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
 {
     const ToolRun run = Start(Environment(), "Учитель 7\r\nУчитель 7\r\n");

@@ -197,13 +197,15 @@ TEST(TeacherPasswordStore, AFolderTakenByAPlainFileFailsTheStore)
     });
 }
 
-TEST(TeacherPasswordStore, AReadOnlyFolderFailsTheStore)
+// As under a home folder the account may not write into.
+TEST(TeacherPasswordStore, AReadOnlyParentFolderFailsTheStore)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root writes into any folder; needs an ordinary user";
     ExpectTheStoreFails([](const QString& folder) {
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString parent = QFileInfo(folder).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(parent));
+        ASSERT_TRUE(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     });
 }
 
