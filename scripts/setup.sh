@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, skipping
 # the install when every one of them is already present.
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n libsodium-dev
           fonts-dejavu-core libreoffice-writer-nogui poppler-utils xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
