@@ -6,6 +6,7 @@
 #include "Rng.h"
 #include "Test_analit.h"
 #include "VektAnalitWindowFixture.h"
+#include <set>
 
 using namespace practice_window;
 
@@ -71,6 +72,17 @@ protected:
         for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
             edits.push_back(slot.edit);
         return edits;
+    }
+    // The last field of the tab that is judged alone, not as part of a group.
+    int LoneField(int task)
+    {
+        static const std::set<int> grouped{69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                           10, 11, 12, 32, 33, 34, 35, 46, 47, 48, 58, 59, 60};
+        const std::vector<int> fields = Fields(task);
+        for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+            if (!grouped.count(*it))
+                return *it;
+        return 0;
     }
     practice::EntryKind KindOf(int task, int edit)
     {
@@ -157,7 +169,7 @@ TYPED_TEST(AnalitPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithIts
 TYPED_TEST(AnalitPracticeWindow, TabChangeWritesTheStatementAndKeepsTheEntries)
 {
     this->Open({}, [this] {
-        const int wrong = this->Fields(1).back();
+        const int wrong = this->LoneField(1);
         this->EnterRight(1, wrong);
         EXPECT_TRUE(ui::UserClick(this->W().Button2));
         this->SwitchTo(4);
@@ -185,13 +197,14 @@ TYPED_TEST(AnalitPracticeWindow, RightEntriesOnEveryTabAreRight)
     });
 }
 
-// The last field of each tab is judged alone, never as part of a group.
 TYPED_TEST(AnalitPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
 {
     this->Open({}, [this] {
         for (int task = 1; task <= kTasks; ++task) {
             this->SwitchTo(task);
-            const int wrong = this->Fields(task).back();
+            const int wrong = this->LoneField(task);
+            if (wrong == 0)
+                continue; // the test window's plane of task 4 is one group
             this->EnterRight(task, wrong);
             EXPECT_TRUE(ui::UserClick(this->W().Button2));
             this->ExpectVerdict(false);

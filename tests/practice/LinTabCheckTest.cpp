@@ -61,9 +61,10 @@ TEST(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
         int wrongEdit;
         std::vector<int> marked; // empty: the wrong field alone
     };
-    // A wrong eigenvalue takes its eigenvector with it; the vector shares one verdict.
+    // A wrong eigenvalue takes its eigenvector with it; the vector shares one verdict, and
+    // so does a solution of the fundamental system (column L2: Edit192 to Edit196).
     const Case cases[] = {{1, 55, {}},  {2, 14, {}},  {3, 101, {}}, {4, 160, {}},
-                          {5, 158, {}}, {6, 193, {}}, {8, 113, {113, 114, 115, 116}},
+                          {5, 158, {}}, {6, 193, {192, 193, 194, 195, 196}}, {8, 113, {113, 114, 115, 116}},
                           {8, 119, {118, 119, 120}},  {9, 137, {}}};
     for (std::int32_t faculty : {3, 4, 10}) {
         for (int tab = 1; tab <= 9; ++tab) {

@@ -3,6 +3,7 @@
 #include "Rng.h"
 #include "Test_vect.h"
 #include "VektAnalitWindowFixture.h"
+#include <algorithm>
 #include "VektAnswers.h"
 #include "VektPracticeStatement.h"
 #include "VektRightEntries.h"
@@ -171,7 +172,12 @@ TYPED_TEST(VektPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
     this->Open({}, [this] {
         for (int task = 1; task <= 5; ++task) {
             this->SwitchTo(task);
-            const int wrong = this->Fields(task).front();
+            // Task 3's rows, C and unit vector are groups; its length stands alone.
+            const std::vector<int> fields = this->Fields(task);
+            const auto lone = std::find_if(fields.begin(), fields.end(), [](int edit) { return edit < 11 || edit > 22; });
+            if (lone == fields.end())
+                continue; // the test window's unit vector is one group
+            const int wrong = *lone;
             this->EnterRight(task, wrong);
             EXPECT_TRUE(ui::UserClick(this->W().Button2));
             this->ExpectVerdict(false);
