@@ -9,6 +9,7 @@
 #include "Report1.h"
 #include "RtfWriter.h"
 #include "SaveFault.h"
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "VariantDesignation.h"
 #include "../app/ProgramFixture.h"
@@ -25,21 +26,6 @@ const std::string kDesignation = "03-205 №7  2002г.";
 
 // The old file of the measured fault: 200 bytes.
 const QByteArray kOld = QByteArray("{\\rtf1 old}").leftJustified(200, 'x');
-
-std::optional<QByteArray> Contents(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 std::vector<std::string> ReportText()
 {

@@ -3,6 +3,7 @@
 // writer's fault seam and by a real tmpfs that runs full.
 #include "Error.h"
 #include "SaveFault.h"
+#include "FileBytes.h"
 #include "SmallTmpfs.h"
 #include "WholeFile.h"
 #include <QDir>
@@ -12,21 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::optional<QByteArray> Contents(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // The old file of the measured fault: 200 bytes under a designation's name.
 const QByteArray kOld = QByteArray("{\\rtf1 old}").leftJustified(200, 'x');
