@@ -3,6 +3,7 @@
 #include "Geometry.h"
 #include "Lin_matrix.h"
 #include "Rng.h"
+#include "OneZeroDraws.h"
 #include <cstdlib>
 
 // Every value drawn here is a few units at most and every product stays far inside
@@ -40,9 +41,9 @@ bool AllWithin(const Mat3& m, std::int32_t limit)
 }
 
 // Task 3 makes millions of draws for some students. Its draws run on a copy of the
-// generator's state held in a register, written back when the task ends: the same
-// sequence as rnd::rand and the same EntryDraw and ZeroDraw, at about half the
-// cost, since stores into int32 matrices can no longer alias the global state.
+// generator's state held in a register, written back when the task ends, so that
+// stores into int32 matrices cannot alias the global state; each matrix's draws are
+// computed side by side from jumps of that state rather than one after another.
 class LocalStream {
 public:
     LocalStream() : state_(rnd::state()) {}
@@ -50,24 +51,16 @@ public:
     LocalStream(const LocalStream&) = delete;
     LocalStream& operator=(const LocalStream&) = delete;
 
-    void FillWithOneZero(Mat3& m, int n)
+    template <int n>
+    void FillWithOneZero(Mat3& m)
     {
-        for (auto& row : m)
-            for (auto& entry : row) {
-                const std::int32_t value = Rand() % n + 1;
-                entry = Rand() % 2 == draws::NegateOnOne ? -value : value;
-            }
-        const int k = Rand() % 9;
-        m[k / 3][k % 3] = 0;
+        m = DrawWithOneZero<n>(state_);
     }
+
+    // FillWithOneZero<4> until det m = 1, a batch of attempts at a time.
+    void FillUntilUnitDet(Mat3& m) { m = DrawUntilUnitDet(state_); }
 
 private:
-    int Rand()
-    {
-        state_ = state_ * 22695477u + 1u;
-        return static_cast<int>((state_ >> 16) & 0x7FFFu);
-    }
-
     std::uint32_t state_;
 };
 
@@ -113,23 +106,22 @@ Task3Draw DrawTask3(Task3Variant variant)
     Task3Draw d;
     for (;;) {
         do {
-            stream.FillWithOneZero(d.A, 5);
+            stream.FillWithOneZero<5>(d.A);
         } while (Det3(d.A) == 0);
 
         if (variant == Task3Variant::AX) {
             d.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        } else if (variant == Task3Variant::DetB1) {
+            // Hundreds of attempts on average, millions of draws for some students.
+            stream.FillUntilUnitDet(d.B);
         } else {
-            const bool needsUnitDet = variant == Task3Variant::DetB1;
-            for (;;) {
-                stream.FillWithOneZero(d.B, 4);
-                const std::int32_t det = Det3(d.B);
-                if (needsUnitDet ? det == 1 : det != 0)
-                    break;
-            }
+            do {
+                stream.FillWithOneZero<4>(d.B);
+            } while (Det3(d.B) == 0);
         }
 
         do {
-            stream.FillWithOneZero(d.X, 4);
+            stream.FillWithOneZero<4>(d.X);
         } while (Task3AcceptanceValue(d.X) == 0);
 
         const Mat3 p = Multiply(d.A, d.X);
