@@ -2,7 +2,6 @@
 #include "AnswerTexts.h"
 #include "FitCaption.h"
 #include "Int32.h"
-#include "Nastroika.h"
 #include "Report1.h"
 #include "TopicLine.h"
 #include "VariantDesignation.h"
@@ -85,13 +84,13 @@ void TForm_otv_group::SetButtons()
 
 void TForm_otv_group::ShowAnswers()
 {
-    const int topic = Form_nastroika->Topic();
+    const int topic = Request.topic;
     // The topic line ends 8 pixels short of its panel's right edge.
     answers::FitCaption(Label1, answers::TopicLine(topic), 16, 345 - 2 * 8);
     RichEdit1.Lines.Clear();
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
     ui::TextLines lines;
-    answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Form_nastroika->TaskSelection(),
+    answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
         answers::QuotientForm::Fraction, AnswerData, lines);
     RichEdit1.Lines.AddLines(lines);
 }
@@ -106,7 +105,7 @@ void TForm_otv_group::StepTo(std::int32_t listNumber)
 {
     CurrentNumber = listNumber;
     SetButtons();
-    const StudentData student = Form_nastroika->Student();
+    const StudentData student = Request.student;
     Edit1.SetText(VariantDesignation(student, CurrentNumber));
     VariantNumber = ::VariantNumber(student, CurrentNumber);
     ShowAnswers();
@@ -119,7 +118,7 @@ void TForm_otv_group::Button1Click() { StepTo(i32::sub(CurrentNumber, 1)); }
 void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
 {
     ClearReport();
-    const StudentData student = Form_nastroika->Student();
+    const StudentData student = Request.student;
     std::vector<answers::GroupStudent> run;
     // A 64-bit count: the run may end at the largest list number.
     for (std::int64_t n = FirstNumber; n <= LastNumber; ++n) {
@@ -127,8 +126,8 @@ void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
         run.push_back({VariantDesignation(student, listNumber), ::VariantNumber(student, listNumber)});
     }
     Form_report1->QRRichText1.SetParagraphAlignment(ui::Alignment::Left);
-    Form_report1->QRRichText1.Lines.AddLines(answers::GroupAnswerText(Form_nastroika->Topic(), Faculty,
-        Form_nastroika->TaskSelection(), kind, run, AnswerData));
+    Form_report1->QRRichText1.Lines.AddLines(answers::GroupAnswerText(Request.topic, Faculty,
+        Request.tasks, kind, run, AnswerData));
 }
 
 void TForm_otv_group::N5Click()

@@ -3,6 +3,7 @@
 #include "GroupAnswerText.h"
 #include "OutputForm.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,7 @@ public:
     std::int32_t CurrentNumber = 0;
     std::int32_t LastNumber = 0;
     std::int32_t FirstNumber = 0;
+    VariantRequest Request;
 
     void FormShow();
     void Button1Click();

@@ -1,7 +1,6 @@
 #include "Otv_ind.h"
 #include "AnswerTexts.h"
 #include "FitCaption.h"
-#include "Nastroika.h"
 #include "Report1.h"
 #include "TopicLine.h"
 
@@ -50,7 +49,7 @@ TForm_otv_ind::TForm_otv_ind() : OutputForm("Form_otv_ind")
 
 void TForm_otv_ind::FormActivate()
 {
-    const int topic = Form_nastroika->Topic();
+    const int topic = Request.topic;
     // The topic line ends 16 pixels short of its panel's right edge.
     answers::FitCaption(Label1, answers::TopicLine(topic), 16, 345 - 2 * 16);
     Label2.SetCaption("Индивидуальные ответы.");
@@ -58,7 +57,7 @@ void TForm_otv_ind::FormActivate()
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
     ui::TextLines lines;
     try {
-        answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Form_nastroika->TaskSelection(),
+        answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
             answers::QuotientForm::Decimal, AnswerData, lines);
     } catch (...) {
         // A quotient without a value stops the text; what came before it is shown.

@@ -2,6 +2,7 @@
 #include "AnswerData.h"
 #include "OutputForm.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
     // Written by the settings window before each show.
     std::int32_t VariantNumber = 0;
     std::int32_t Faculty = 0;
+    VariantRequest Request;
 
     void FormActivate();
     void N2Click();

@@ -16,6 +16,7 @@
 #include "Test_linal.h"
 #include "Test_vect.h"
 #include "VariantDesignation.h"
+#include "VariantRequest.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ bool IsGroupMode(int mode) { return mode == 1 || mode == 4; }
 
 // What one press hands to its target window.
 struct Request {
+    VariantRequest handed;
     std::string designation;
     std::int32_t variantNumber = 0;
     std::int32_t faculty = 0;
@@ -36,6 +38,7 @@ template <class Window>
 void WriteStudent(Window& window, ui::Edit& designationField, const Request& request)
 {
     designationField.SetText(request.designation);
+    window.Request = request.handed;
     window.VariantNumber = request.variantNumber;
     window.Faculty = request.faculty;
 }
@@ -125,6 +128,7 @@ void TForm_nastroika::Button4Click()
     }
 
     Request request;
+    request.handed = {topic, TaskSelection(), Student()};
     request.designation = VariantDesignation(Student(), ListNumber);
     request.variantNumber = VariantNumber(Student(), ListNumber);
     request.faculty = Faculty;

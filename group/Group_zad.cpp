@@ -1,7 +1,6 @@
 #include "Group_zad.h"
 #include "GroupReportText.h"
 #include "Ind_zadTexts.h"
-#include "Nastroika.h"
 #include "Report1.h"
 #include "VariantDesignation.h"
 #include <QTextEdit>
@@ -68,10 +67,10 @@ TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
 
 std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
 {
-    const auto topic = statements::TopicOf(Form_nastroika->Topic());
+    const auto topic = statements::TopicOf(Request.topic);
     if (!topic)
         return std::nullopt;
-    return group::GroupRun{VariantNumber, Faculty, *topic, Form_nastroika->TaskSelection()};
+    return group::GroupRun{VariantNumber, Faculty, *topic, Request.tasks};
 }
 
 void TForm_group_zad::ShowCurrentStudent()
@@ -101,8 +100,8 @@ void TForm_group_zad::FormShow()
 
 void TForm_group_zad::ShowStudent(std::int32_t listNumber)
 {
-    Edit1.SetText(::VariantDesignation(Form_nastroika->Student(), listNumber));
-    VariantNumber = ::VariantNumber(Form_nastroika->Student(), listNumber);
+    Edit1.SetText(::VariantDesignation(Request.student, listNumber));
+    VariantNumber = ::VariantNumber(Request.student, listNumber);
     ShowCurrentStudent();
 }
 
@@ -131,7 +130,7 @@ void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
     ClearReport();
     // A Topic the window does not know still gives every student's header, with no tasks.
     const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
-    const StudentData student = Form_nastroika->Student();
+    const StudentData student = Request.student;
     // The lines take the report's alignment: the group output sets none of its own.
     for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
         Form_report1->QRRichText1.Lines.Add(line);

@@ -2,6 +2,7 @@
 #include "GroupTaskTexts.h"
 #include "OutputForm.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ public:
     std::int32_t FirstNumber = 0;
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
+    VariantRequest Request;
 
     // What the generators drew for the text built last.
     statements::StatementData TaskData;
@@ -47,7 +49,7 @@ public:
     void FillGroupReport(group::GroupTextForm form);
 
 private:
-    // The settings window's Topic and ticked tasks with the window's student; none for a
+    // The request's Topic and ticked tasks with the window's student; none for a
     // Topic the window does not know.
     std::optional<group::GroupRun> CurrentRun() const;
     void ShowCurrentStudent();

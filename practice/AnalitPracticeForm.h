@@ -5,6 +5,7 @@
 #include "StatementKinds.h"
 #include "TaskData.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include "VektAnalitWindow.h"
 #include <cstdint>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
     // Written by the settings window before each show.
     std::int32_t Faculty = 0; // not read here
     std::int32_t VariantNumber = 0;
+    VariantRequest Request;
 
     // Every activation (each show, and the return from the picture window) starts afresh:
     // entries, colours and the verdict go, and only the lowest selected task is written.
@@ -30,7 +32,7 @@ public:
         ClearAnswerFields(answerFields_);
         for (ui::RichEdit* statement : Statements())
             statement->Lines.Clear();
-        ActivateLowestSelectedTab(W().PageControl1, Sheets());
+        ActivateLowestSelectedTab(W().PageControl1, Sheets(), Request.tasks);
         WriteActiveStatement(statements::Occasion::Activation);
     }
 

@@ -6,6 +6,7 @@
 #include "LinTabCheck.h"
 #include "TaskData.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -24,6 +25,7 @@ public:
     // Written by the settings window before it shows the window.
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
+    VariantRequest Request; // not read here
 
     void PageControl1Change()
     {

@@ -1,6 +1,5 @@
 #include "VektAnalitWindow.h"
 #include "Kart.h"
-#include "Nastroika.h"
 
 namespace practice {
 
@@ -12,10 +11,10 @@ int ActiveTask(const ui::PageControl& pages, const Sheets& sheets)
     return 0;
 }
 
-void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets)
+void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets, const std::array<bool, 9>& selected)
 {
     for (int task = static_cast<int>(sheets.size()); task >= 1; --task)
-        if (Form_nastroika->TaskSelected(task))
+        if (selected[static_cast<std::size_t>(task - 1)])
             pages.SetActivePage(sheets[static_cast<std::size_t>(task - 1)]);
 }
 

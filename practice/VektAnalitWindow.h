@@ -2,6 +2,7 @@
 #include "TextLines.h"
 #include "Ui.h"
 #include "VektAnalitSlots.h"
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,10 +14,10 @@ using Sheets = std::vector<ui::TabSheet*>; // task k on Sheets[k - 1]
 // The task of the active page, 0 when no page is active.
 int ActiveTask(const ui::PageControl& pages, const Sheets& sheets);
 
-// Makes the tab of the lowest task that the settings window has selected now the active
+// Makes the tab of the lowest task ticked in `selected` (task k at k - 1) the active
 // page (tested from the last task down, the last match winning); with none selected the
 // active page stays as it is. Raises no tab change.
-void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets);
+void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets, const std::array<bool, 9>& selected);
 
 // Replaces the lines of a statement rich edit, every line centred.
 void WriteStatement(ui::RichEdit& statement, const ui::TextLines& lines);

@@ -2,6 +2,7 @@
 #include "Rng.h"
 #include "TaskData.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include "VektAnalitWindow.h"
 #include "VektAnswers.h"
 #include "VektPracticeStatement.h"
@@ -21,6 +22,7 @@ public:
     // Written by the settings window before each show.
     std::int32_t Faculty = 0; // not read here
     std::int32_t VariantNumber = 0;
+    VariantRequest Request;
 
     void FormActivate() { FormShow(); }
 
@@ -47,7 +49,7 @@ public:
         ResetFields();
         for (ui::RichEdit* statement : Statements())
             statement->Lines.Clear();
-        ActivateLowestSelectedTab(W().PageControl1, Sheets());
+        ActivateLowestSelectedTab(W().PageControl1, Sheets(), Request.tasks);
         WriteActiveStatement();
     }
 

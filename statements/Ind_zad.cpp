@@ -1,6 +1,5 @@
 #include "Ind_zad.h"
 #include "Ind_zadTexts.h"
-#include "Nastroika.h"
 #include "Report1.h"
 #include "WriteTasks.h"
 
@@ -69,13 +68,13 @@ void TForm_ind_zad::FormActivate()
     Form_report1->QRLabel1.SetCaption("Вариант ");
     // From the top down, so the lowest ticked task's tab is the one left active.
     for (int task = 9; task >= 1; --task)
-        if (Form_nastroika->TaskSelected(task))
+        if (Request.TaskSelected(task))
             PageControl1.SetActivePage(taskSheets_[static_cast<std::size_t>(task - 1)]);
     for (ui::RichEdit* edit : richEdits_)
         edit->Lines.Clear();
 
     Label2.SetCaption(statements::AssignmentKindCaption);
-    const auto topic = statements::TopicOf(Form_nastroika->Topic());
+    const auto topic = statements::TopicOf(Request.topic);
     if (!topic)
         return;
     Label1.SetCaption(statements::TopicCaption(*topic));
@@ -86,7 +85,7 @@ void TForm_ind_zad::FormActivate()
 
 void TForm_ind_zad::PageControl1Change()
 {
-    const auto topic = statements::TopicOf(Form_nastroika->Topic());
+    const auto topic = statements::TopicOf(Request.topic);
     if (!topic)
         return;
     if (PageControl1.ActivePage() == &TabSheet10)

@@ -2,13 +2,14 @@
 #include "OutputForm.h"
 #include "StatementKinds.h"
 #include "Ui.h"
+#include "VariantRequest.h"
 #include <array>
 #include <cstdint>
 #include <string>
 
 // The individual assignment window: one tab per ticked task and a tab with all of them.
-// The settings window writes the student's data into it before each modal show; the
-// window builds every text itself from those data and the settings window's Topic and
+// The settings window writes the student's data and its request into it before each
+// modal show; the window builds every text itself from those, the request's Topic and
 // task choice. Its menu previews, prints and saves the active tab through the report.
 class TForm_ind_zad : public OutputForm {
 public:
@@ -50,6 +51,7 @@ public:
     // Written by the settings window before each show; VariantNumber seeds every replay.
     std::int32_t Faculty = 0;
     std::int32_t VariantNumber = 0;
+    VariantRequest Request;
 
     void FormActivate();
     void PageControl1Change();

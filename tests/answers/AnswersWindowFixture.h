@@ -1,11 +1,12 @@
 #pragma once
 // The answers windows are tested inside the whole program: every form created in
-// start-up order, the settings window holding the student data as "Составить вариант"
-// leaves it, and a Script so that nothing waits for a user.
+// start-up order, both answers windows holding the request "Составить вариант" hands
+// them, and a Script so that nothing waits for a user.
 #include "AnswerTexts.h"
 #include "Convert.h"
 #include "HelpFile.h"
-#include "Nastroika.h"
+#include "Otv_group.h"
+#include "Otv_ind.h"
 #include "ProgramForms.h"
 #include "Report1.h"
 #include "Script.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -32,10 +34,7 @@ protected:
         savedSeparator = ui::DecimalSeparator();
         ui::SetDecimalSeparator('.');
         CreateProgramForms(app);
-        Form_nastroika->StudyYear = 2002;
-        Form_nastroika->Faculty = 3;
-        Form_nastroika->Course = 2;
-        Form_nastroika->GroupNumber = 5;
+        Form_otv_ind->Request.student = Form_otv_group->Request.student = {2002, 3, 2, 5};
     }
     void TearDown() override
     {
@@ -43,17 +42,16 @@ protected:
         QDir::setCurrent(savedDir);
     }
 
-    // The topic and exactly these tasks ticked, as the settings window shows them.
+    // The topic and exactly these tasks ticked, as the settings window hands them over.
     static void Choose(int topic, std::initializer_list<int> tasks)
     {
-        Form_nastroika->RadioGroup1.SetItemIndex(topic);
-        ui::CheckBox* boxes[] = {&Form_nastroika->CheckBox1, &Form_nastroika->CheckBox2, &Form_nastroika->CheckBox3,
-            &Form_nastroika->CheckBox4, &Form_nastroika->CheckBox5, &Form_nastroika->CheckBox6,
-            &Form_nastroika->CheckBox7, &Form_nastroika->CheckBox8, &Form_nastroika->CheckBox9};
-        for (ui::CheckBox* box : boxes)
-            box->SetChecked(false);
+        std::array<bool, 9> ticked{};
         for (int task : tasks)
-            boxes[task - 1]->SetChecked(true);
+            ticked[static_cast<std::size_t>(task - 1)] = true;
+        for (VariantRequest* request : {&Form_otv_ind->Request, &Form_otv_group->Request}) {
+            request->topic = topic;
+            request->tasks = ticked;
+        }
     }
 
     // What the window under test must show for one student.
@@ -62,7 +60,7 @@ protected:
     {
         answers::AnswerData data;
         ui::TextLines lines;
-        answers::WriteAnswerBlock(topic, seed, faculty, Form_nastroika->TaskSelection(), form, data, lines);
+        answers::WriteAnswerBlock(topic, seed, faculty, Form_otv_ind->Request.tasks, form, data, lines);
         return Texts(lines);
     }
 

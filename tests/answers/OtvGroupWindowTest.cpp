@@ -12,7 +12,7 @@ protected:
     // What "Составить вариант" writes in Mode 4.
     static void Dispatch(std::int32_t first, std::int32_t count)
     {
-        const StudentData student = Form_nastroika->Student();
+        const StudentData student = Form_otv_group->Request.student;
         TForm_otv_group& w = *Form_otv_group;
         w.Edit1.SetText(VariantDesignation(student, first));
         w.VariantNumber = VariantNumber(student, first);
@@ -32,10 +32,10 @@ protected:
     {
         std::vector<answers::GroupStudent> run;
         for (std::int32_t n = first; n <= last; ++n)
-            run.push_back({VariantDesignation(Form_nastroika->Student(), n), kStudent7 - 7 + n});
+            run.push_back({VariantDesignation(Form_otv_group->Request.student, n), kStudent7 - 7 + n});
         answers::AnswerData data;
-        return Texts(answers::GroupAnswerText(Form_nastroika->Topic(), Form_nastroika->Faculty,
-            Form_nastroika->TaskSelection(), kind, run, data));
+        const VariantRequest& request = Form_otv_group->Request;
+        return Texts(answers::GroupAnswerText(request.topic, request.student.faculty, request.tasks, kind, run, data));
     }
 };
 
@@ -70,10 +70,7 @@ TEST_F(OtvGroupTest, StepsThroughTheRunWithTheButtonsAtItsEnds)
 TEST_F(OtvGroupTest, ButtonsOfShortRunsAndOfAShowWithoutNewDispatch)
 {
     Choose(2, {1});
-    Form_nastroika->Faculty = 12;
-    Form_nastroika->GroupNumber = 10;
-    Form_nastroika->Course = 3;
-    Form_nastroika->StudyYear = 2001;
+    Form_otv_group->Request.student = {2001, 12, 3, 10};
     Dispatch(1, 1);
     EXPECT_EQ(Form_otv_group->Edit1.Text(), "12-310 №1  2001г.");
     EXPECT_EQ(Form_otv_group->VariantNumber, -1463605479);

@@ -2,7 +2,6 @@
 #include "Group_zad.h"
 #include "HelpFile.h"
 #include "Info.h"
-#include "Nastroika.h"
 #include "Report1.h"
 #include "Script.h"
 #include "UserInput.h"
@@ -29,7 +28,6 @@ struct GroupZadTest : ::testing::Test {
 
     void SetUp() override
     {
-        app.CreateForm(Form_nastroika);
         app.CreateForm(Form_group_zad);
         app.CreateForm(Form_report1);
         app.CreateForm(Form_info);
@@ -38,30 +36,24 @@ struct GroupZadTest : ::testing::Test {
     void TearDown() override
     {
         QDir::setCurrent(previousDir);
-        Form_nastroika = nullptr;
         Form_group_zad = nullptr;
         Form_report1 = nullptr;
         Form_info = nullptr;
     }
 
-    // The settings window's Topic, ticks and student, as "Составить вариант" leaves them.
+    // The Topic, ticks and student that "Составить вариант" hands the window.
     void Settings(Topic topic, std::initializer_list<int> ticked, std::int32_t faculty = 3)
     {
-        Form_nastroika->RadioGroup1.SetItemIndex(static_cast<int>(topic));
-        ui::CheckBox* boxes[] = {&Form_nastroika->CheckBox1, &Form_nastroika->CheckBox2, &Form_nastroika->CheckBox3,
-                                 &Form_nastroika->CheckBox4, &Form_nastroika->CheckBox5, &Form_nastroika->CheckBox6,
-                                 &Form_nastroika->CheckBox7, &Form_nastroika->CheckBox8, &Form_nastroika->CheckBox9};
-        for (ui::CheckBox* box : boxes)
-            box->SetChecked(false);
+        VariantRequest& request = Form_group_zad->Request;
+        request.topic = static_cast<int>(topic);
+        request.tasks = {};
         for (int task : ticked)
-            boxes[task - 1]->SetChecked(true);
-        Form_nastroika->StudyYear = kStudent.studyYear;
-        Form_nastroika->Faculty = faculty;
-        Form_nastroika->Course = kStudent.course;
-        Form_nastroika->GroupNumber = kStudent.groupNumber;
+            request.tasks[static_cast<std::size_t>(task - 1)] = true;
+        request.student = kStudent;
+        request.student.faculty = faculty;
     }
 
-    StudentData Student() const { return Form_nastroika->Student(); }
+    StudentData Student() const { return Form_group_zad->Request.student; }
 
     // The writes of the Mode 1 request, then the modal show with act while it is up.
     void OpenGroup(std::int32_t first, std::int32_t count, std::function<void()> act)
@@ -69,7 +61,7 @@ struct GroupZadTest : ::testing::Test {
         TForm_group_zad& w = *Form_group_zad;
         w.Edit1.SetText(VariantDesignation(Student(), first));
         w.VariantNumber = VariantNumber(Student(), first);
-        w.Faculty = Form_nastroika->Faculty;
+        w.Faculty = Student().faculty;
         w.CurrentNumber = first;
         w.LastNumber = first + count - 1;
         w.FirstNumber = first;
@@ -94,7 +86,7 @@ struct GroupZadTest : ::testing::Test {
         statements::StatementData data;
         std::vector<std::string> texts;
         for (const auto& line : group::GroupDisplayText(
-                 {VariantNumber(Student(), listNumber), Form_nastroika->Faculty, topic, selection}, data))
+                 {VariantNumber(Student(), listNumber), Student().faculty, topic, selection}, data))
             texts.push_back(line.text);
         return texts;
     }

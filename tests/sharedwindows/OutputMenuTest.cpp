@@ -6,7 +6,7 @@
 #include "Info.h"
 #include "Otv_group.h"
 #include "Otv_ind.h"
-#include "ProgramFixture.h"
+#include "../app/ProgramFixture.h"
 #include <QDir>
 #include <utility>
 

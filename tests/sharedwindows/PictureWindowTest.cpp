@@ -1,5 +1,5 @@
 #include "Kart.h"
-#include "ProgramFixture.h"
+#include "../app/ProgramFixture.h"
 #include "TaskPictures.h"
 #include <QDir>
 #include <QTemporaryDir>
