@@ -40,29 +40,59 @@ bool AllWithin(const Mat3& m, std::int32_t limit)
     return true;
 }
 
-// Task 3 makes millions of draws for some students. Its draws run on a copy of the
-// generator's state held in a register, written back when the task ends, so that
-// stores into int32 matrices cannot alias the global state; each matrix's draws are
-// computed side by side from jumps of that state rather than one after another.
-class LocalStream {
+// Task 3 makes thousands of matrices for most students and millions of draws for
+// some. They are drawn from a copy of the generator's state, written back when the task
+// ends, so that stores into int32 matrices cannot alias the global state, and each
+// matrix's draws are computed side by side from jumps of that state.
+
+// One matrix at a time: Faculty 4 jumps away to its det B = 1 search after each A and
+// X, so a batch drawn ahead would mostly be thrown away.
+class MatrixByMatrix {
 public:
-    LocalStream() : state_(rnd::state()) {}
-    ~LocalStream() { rnd::setState(state_); }
-    LocalStream(const LocalStream&) = delete;
-    LocalStream& operator=(const LocalStream&) = delete;
+    explicit MatrixByMatrix(std::uint32_t state) : state_(state) {}
 
     template <int n>
-    void FillWithOneZero(Mat3& m)
+    Mat3 Next()
     {
-        m = DrawWithOneZero<n>(state_);
+        return DrawWithOneZero<n>(state_);
     }
-
-    // FillWithOneZero<4> until det m = 1, a batch of attempts at a time.
-    void FillUntilUnitDet(Mat3& m) { m = DrawUntilUnitDet(state_); }
+    Mat3 NextUntilUnitDet() { return DrawUntilUnitDet(state_); }
+    std::uint32_t State() const { return state_; }
 
 private:
     std::uint32_t state_;
 };
+
+template <typename Matrices>
+Task3Draw DrawTask3From(Matrices& matrices, Task3Variant variant)
+{
+    Task3Draw d;
+    for (;;) {
+        do {
+            d.A = matrices.template Next<5>();
+        } while (Det3(d.A) == 0);
+
+        if (variant == Task3Variant::AX) {
+            d.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        } else if (variant == Task3Variant::DetB1) {
+            // Hundreds of attempts on average, millions of draws for some students.
+            d.B = matrices.NextUntilUnitDet();
+        } else {
+            do {
+                d.B = matrices.template Next<4>();
+            } while (Det3(d.B) == 0);
+        }
+
+        do {
+            d.X = matrices.template Next<4>();
+        } while (Task3AcceptanceValue(d.X) == 0);
+
+        const Mat3 p = Multiply(d.A, d.X);
+        d.C = variant == Task3Variant::AX ? p : Multiply(p, d.B);
+        if (AllWithin(d.C, 20))
+            return d;
+    }
+}
 
 // +1 when rand() % 2 = 1, -1 otherwise: the diagonal signs of task 8.
 std::int32_t UnitDraw() { return rnd::rand() % 2 == 1 ? 1 : -1; }
@@ -102,33 +132,17 @@ Task2Draw DrawTask2()
 
 Task3Draw DrawTask3(Task3Variant variant)
 {
-    LocalStream stream;
     Task3Draw d;
-    for (;;) {
-        do {
-            stream.FillWithOneZero<5>(d.A);
-        } while (Det3(d.A) == 0);
-
-        if (variant == Task3Variant::AX) {
-            d.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-        } else if (variant == Task3Variant::DetB1) {
-            // Hundreds of attempts on average, millions of draws for some students.
-            stream.FillUntilUnitDet(d.B);
-        } else {
-            do {
-                stream.FillWithOneZero<4>(d.B);
-            } while (Det3(d.B) == 0);
-        }
-
-        do {
-            stream.FillWithOneZero<4>(d.X);
-        } while (Task3AcceptanceValue(d.X) == 0);
-
-        const Mat3 p = Multiply(d.A, d.X);
-        d.C = variant == Task3Variant::AX ? p : Multiply(p, d.B);
-        if (AllWithin(d.C, 20))
-            return d;
+    if (variant == Task3Variant::DetB1) {
+        MatrixByMatrix matrices(rnd::state());
+        d = DrawTask3From(matrices, variant);
+        rnd::setState(matrices.State());
+    } else {
+        OneZeroStream matrices(rnd::state());
+        d = DrawTask3From(matrices, variant);
+        rnd::setState(matrices.State());
     }
+    return d;
 }
 
 Task4Draw DrawTask4()

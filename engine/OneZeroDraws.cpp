@@ -1,4 +1,5 @@
 #include "OneZeroDraws.h"
+#include <algorithm>
 
 // The batch code is plain C++; on x86-64 it is also compiled for the wider vector
 // units of newer processors and the loader picks the copy the machine runs.
@@ -67,7 +68,76 @@ COURSE_INLINE_IN_EVERY_COPY void TestBatch(std::uint32_t state, Batch& b)
     }
 }
 
+COURSE_WIDE_VECTOR_COPIES void DrawBatch(std::uint32_t state, std::int32_t (&four)[9][OneZeroStream::kBatch],
+                                         std::int32_t (&five)[9][OneZeroStream::kBatch])
+{
+    constexpr int kWidth = OneZeroStream::kBatch;
+    static_assert(kWidth <= kLanes);
+    std::uint32_t start[kWidth];
+    for (int j = 0; j < kWidth; ++j)
+        start[j] = kAttemptStart[j](state);
+    std::int32_t zero[kWidth];
+    for (int j = 0; j < kWidth; ++j)
+        zero[j] = static_cast<std::int32_t>(DrawnFrom(kDrawJump[kZeroDraw](start[j])) % 9);
+    // Local arrays, which the compiler knows do not overlap, keep the loops vector code.
+    std::int32_t cells4[9][kWidth];
+    std::int32_t cells5[9][kWidth];
+    for (int c = 0; c < 9; ++c) {
+        const rnd::Jump valueDraw = kDrawJump[2 * c];
+        const rnd::Jump signDraw = kDrawJump[2 * c + 1];
+        for (int j = 0; j < kWidth; ++j) {
+            const std::uint32_t drawn = DrawnFrom(valueDraw(start[j]));
+            const std::int32_t sign = DrawnFrom(signDraw(start[j])) % 2 == draws::NegateOnOne ? -1 : 1;
+            const std::int32_t kept = zero[j] == c ? 0 : sign;
+            cells4[c][j] = kept * static_cast<std::int32_t>(drawn % 4 + 1);
+            cells5[c][j] = kept * static_cast<std::int32_t>(drawn % 5 + 1);
+        }
+    }
+    std::copy(&cells4[0][0], &cells4[0][0] + 9 * kWidth, &four[0][0]);
+    std::copy(&cells5[0][0], &cells5[0][0] + 9 * kWidth, &five[0][0]);
+}
+
 } // namespace
+
+void OneZeroStream::Advance()
+{
+    if (next_ == kBatch) {
+        batchStart_ = kAttemptStart[kBatch](batchStart_);
+        next_ = 0;
+        drawn_ = false;
+    }
+    if (!drawn_) {
+        DrawBatch(batchStart_, four_, five_);
+        drawn_ = true;
+    }
+}
+
+template <int n>
+Mat3 OneZeroStream::Next()
+{
+    static_assert(n == 4 || n == 5);
+    Advance();
+    const auto& cells = n == 4 ? four_ : five_;
+    Mat3 m{};
+    for (int c = 0; c < 9; ++c)
+        m[c / 3][c % 3] = cells[c][next_];
+    ++next_;
+    return m;
+}
+template Mat3 OneZeroStream::Next<4>();
+template Mat3 OneZeroStream::Next<5>();
+
+Mat3 OneZeroStream::NextUntilUnitDet()
+{
+    std::uint32_t state = State();
+    const Mat3 m = DrawUntilUnitDet(state);
+    batchStart_ = state;
+    next_ = 0;
+    drawn_ = false;
+    return m;
+}
+
+std::uint32_t OneZeroStream::State() const { return kAttemptStart[next_](batchStart_); }
 
 COURSE_WIDE_VECTOR_COPIES Mat3 DrawUntilUnitDet(std::uint32_t& state)
 {

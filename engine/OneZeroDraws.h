@@ -48,4 +48,32 @@ Mat3 DrawWithOneZero(std::uint32_t& state)
 // it, exactly as drawing one matrix after another would.
 Mat3 DrawUntilUnitDet(std::uint32_t& state);
 
+// Consecutive matrices with one zero, drawn a batch at a time side by side, for loops
+// that take matrix after matrix from the stream (task 3 of most faculties redraws A, B
+// and X a few thousand times). Each is read as drawn with n = 4 or n = 5, both from the
+// same draws; State() is the state after the matrices handed out so far.
+class OneZeroStream {
+public:
+    static constexpr int kBatch = 16;
+
+    explicit OneZeroStream(std::uint32_t state) : batchStart_(state) {}
+
+    template <int n>
+    Mat3 Next(); // n = 4 or 5
+
+    // DrawUntilUnitDet from the current position.
+    Mat3 NextUntilUnitDet();
+
+    std::uint32_t State() const;
+
+private:
+    void Advance();
+
+    std::uint32_t batchStart_;
+    int next_ = 0;        // the batch's matrix handed out next
+    bool drawn_ = false;  // the cells hold the batch at batchStart_
+    std::int32_t four_[9][kBatch]{};
+    std::int32_t five_[9][kBatch]{};
+};
+
 } // namespace lin

@@ -1,5 +1,5 @@
-// Task 3 of Faculty 4 searches by jumps and batches of attempts; these tests hold it to
-// the plain draw-by-draw loop it replaced, kept here as the reference.
+// Task 3 draws its matrices by jumps of the generator, in batches drawn ahead and in
+// batches of attempts; these tests hold it to the plain draw-by-draw loop it replaced.
 #include "LinStream.h"
 #include "Lin_al_test.h"
 #include "Rng.h"
@@ -50,8 +50,10 @@ struct Task3 {
     std::uint32_t stateAfter = 0;
 };
 
+enum class Variant { AXB, DetB1, AX };
+
 // The sequential loop, one rnd::rand after another.
-Task3 ReferenceDetB1(std::uint32_t stateBefore)
+Task3 ReferenceTask3(std::uint32_t stateBefore, Variant variant = Variant::DetB1)
 {
     rnd::setState(stateBefore);
     Task3 t;
@@ -59,9 +61,16 @@ Task3 ReferenceDetB1(std::uint32_t stateBefore)
         do
             t.A = ReferenceFill(5);
         while (Det(t.A) == 0);
-        do
-            t.B = ReferenceFill(4);
-        while (Det(t.B) != 1);
+        if (variant == Variant::AX)
+            t.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        else if (variant == Variant::DetB1)
+            do
+                t.B = ReferenceFill(4);
+            while (Det(t.B) != 1);
+        else
+            do
+                t.B = ReferenceFill(4);
+            while (Det(t.B) == 0);
         do
             t.X = ReferenceFill(4);
         while (ReferenceAcceptance(t.X) == 0);
@@ -78,9 +87,9 @@ Task3 ReferenceDetB1(std::uint32_t stateBefore)
 }
 
 // The state task 3 starts from: the student's stream after tasks 1 and 2.
-std::uint32_t StateBeforeTask3(std::int32_t seed)
+std::uint32_t StateBeforeTask3(std::int32_t seed, int faculty = 4)
 {
-    lintest::SeedBefore(seed, 4, 3);
+    lintest::SeedBefore(seed, faculty, 3);
     return rnd::state();
 }
 
@@ -88,7 +97,7 @@ void ExpectSameAsReference(std::int32_t seed)
 {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     const std::uint32_t before = StateBeforeTask3(seed);
-    const Task3 expected = ReferenceDetB1(before);
+    const Task3 expected = ReferenceTask3(before);
 
     Task3 generated;
     rnd::setState(before);
@@ -193,5 +202,38 @@ TEST(LinTask3Search, SlowestFacultyFourStudentsKeepTheirTask3)
         EXPECT_EQ(B, p.B);
         EXPECT_EQ(C, p.C);
         EXPECT_EQ(rnd::state(), p.after);
+    }
+}
+
+// The other faculties take their matrices from batches drawn ahead.
+TEST(LinTask3Search, OtherFacultiesTask3MatchesTheSequentialLoopOnEverySeed)
+{
+    for (std::int32_t seed = 0; seed < kSeedCount; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const std::uint32_t before = StateBeforeTask3(seed, 3);
+        const Task3 axb = ReferenceTask3(before, Variant::AXB);
+        Task3 generated;
+        rnd::setState(before);
+        LinGenerator{}.GenLinTask3(&generated.A, &generated.B, &generated.C);
+        ASSERT_EQ(generated.A, axb.A);
+        ASSERT_EQ(generated.B, axb.B);
+        ASSERT_EQ(generated.C, axb.C);
+        ASSERT_EQ(rnd::state(), axb.stateAfter);
+        rnd::setState(before);
+        LinSolver{}.SolveLinTask3(&generated.X);
+        ASSERT_EQ(generated.X, axb.X);
+        ASSERT_EQ(rnd::state(), axb.stateAfter);
+
+        const std::uint32_t beforeAX = StateBeforeTask3(seed, 10);
+        const Task3 ax = ReferenceTask3(beforeAX, Variant::AX);
+        rnd::setState(beforeAX);
+        LinGenerator{}.GenLinTask3AX(&generated.A, &generated.C);
+        ASSERT_EQ(generated.A, ax.A);
+        ASSERT_EQ(generated.C, ax.C);
+        ASSERT_EQ(rnd::state(), ax.stateAfter);
+        rnd::setState(beforeAX);
+        LinSolver{}.SolveLinTask3AX(&generated.X);
+        ASSERT_EQ(generated.X, ax.X);
+        ASSERT_EQ(rnd::state(), ax.stateAfter);
     }
 }
