@@ -1,9 +1,10 @@
 #include "OneZeroDraws.h"
 #include <algorithm>
 
-// The batch code is plain C++; on x86-64 it is also compiled for the wider vector
-// units of newer processors and the loader picks the copy the machine runs.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__has_attribute)
+// The batch code is plain C++; with GCC on x86-64 it is also compiled for the wider
+// vector units of newer processors and the loader picks the copy the machine runs.
+// Other compilers and machines get the one portable copy.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12 && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define COURSE_WIDE_VECTOR_COPIES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #define COURSE_INLINE_IN_EVERY_COPY inline __attribute__((always_inline))
