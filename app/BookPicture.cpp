@@ -34,23 +34,10 @@ void DrawPage(QPainter& painter, int side)
     painter.drawPath(PagePath(side));
 }
 
-} // namespace
-
-QImage BookPicture()
+// The book itself: its cover, pages and formulas, on whatever lies under it.
+void DrawBook(QPainter& painter)
 {
-    QImage picture(Width, Height, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient sky(0, 0, 0, Height);
-    sky.setColorAt(0.0, QColor(0xE8, 0xEE, 0xFA));
-    sky.setColorAt(1.0, QColor(0xB8, 0xC8, 0xE8));
-    painter.fillRect(picture.rect(), sky);
-
-    // Cover under the pages, then its shadow on the table.
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 40));
-    painter.drawEllipse(QRectF(20, 170, 280, 22));
     painter.setBrush(QColor(0x70, 0x18, 0x50));
     painter.drawRoundedRect(QRectF(12, 30, 296, 152), 6, 6);
 
@@ -95,5 +82,41 @@ QImage BookPicture()
         painter.drawLine(QPointF(40, y), QPointF(140, y - 2));
         painter.drawLine(QPointF(180, y - 2), QPointF(280, y));
     }
+}
+
+} // namespace
+
+QImage BookPicture()
+{
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, Height);
+    sky.setColorAt(0.0, QColor(0xE8, 0xEE, 0xFA));
+    sky.setColorAt(1.0, QColor(0xB8, 0xC8, 0xE8));
+    painter.fillRect(picture.rect(), sky);
+
+    // The book's shadow on the table, then the book.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawEllipse(QRectF(20, 170, 280, 22));
+    DrawBook(painter);
     return picture;
+}
+
+QImage BookIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The book without the sky, filling the square's width and centred in its height.
+    const QRectF book(10, 20, 300, 164);
+    const double scale = size / book.width();
+    painter.translate(0, (size - book.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.translate(-book.topLeft());
+    DrawBook(painter);
+    return icon;
 }

@@ -37,8 +37,12 @@ void TForm_parol::FormShow()
 
 void TForm_parol::Button1Click()
 {
-    if (!teacher_password::isConfigured()) {
-        ui::MessageBox(teacher_password::howToSetMessage().toStdString(), "Ошибка", ui::MessageIcon::Error);
+    // Without a password that can be checked nothing opens, and the teacher is told why.
+    const teacher_password::Status status = teacher_password::status();
+    if (status != teacher_password::Status::Ready) {
+        const QString message = status == teacher_password::Status::Unset ? teacher_password::howToSetMessage()
+                                                                          : teacher_password::malformedMessage();
+        ui::MessageBox(message.toStdString(), "Ошибка", ui::MessageIcon::Error);
         Close();
         return;
     }

@@ -107,6 +107,15 @@ std::int32_t IntegerPart(const SquaredLength& d)
     return static_cast<std::int32_t>(q);
 }
 
+std::int32_t NearestInteger(const SquaredLength& d)
+{
+    __extension__ using Int128 = __int128;
+    const std::int64_t whole = IntegerPart(d);
+    // d >= whole + 1/2 exactly when 4 * numerator >= (2 * whole + 1)^2 * denominator.
+    const Int128 half = static_cast<Int128>(2 * whole + 1) * (2 * whole + 1) * d.denominator;
+    return static_cast<std::int32_t>(static_cast<Int128>(4) * d.numerator >= half ? whole + 1 : whole);
+}
+
 double Value(const SquaredLength& d)
 {
     return std::sqrt(static_cast<double>(d.numerator)) / std::sqrt(static_cast<double>(d.denominator));

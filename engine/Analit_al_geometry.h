@@ -34,6 +34,8 @@ SquaredLength LineToLineDistance(const Vec3& m1, const Vec3& s1, const Vec3& m2,
 
 // The largest integer not above the distance, decided without rounding.
 std::int32_t IntegerPart(const SquaredLength& d);
+// The nearest integer, halves rounded up, decided without rounding.
+std::int32_t NearestInteger(const SquaredLength& d);
 double Value(const SquaredLength& d);
 
 // (M1 - M2) . (S1 x S2) in 64 bits.

@@ -3,17 +3,24 @@
 #include "Analit_al_geometry.h"
 #include "Analit_al_truth.h"
 #include "Geometry.h"
+#include "Tolerance.h"
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr double kTolerance = 0.01;
+__extension__ using Int128 = __int128;
+
 constexpr float kRightF = 0.0f;
 constexpr float kWrongF = 1.0f;
 
 void Judge(std::int32_t* entry, std::int64_t truth) { *entry = *entry == truth ? 0 : 1; }
+
+// An integer field that holds a length: right as its integer part or the nearest integer.
+void JudgeLength(std::int32_t* entry, std::int64_t integerPart, std::int64_t nearest)
+{
+    *entry = *entry == integerPart || *entry == nearest ? 0 : 1;
+}
 
 template <std::size_t N>
 void Judge(std::array<std::int32_t, N>* entries, const std::array<std::int32_t, N>& truth)
@@ -22,17 +29,14 @@ void Judge(std::array<std::int32_t, N>* entries, const std::array<std::int32_t, 
         Judge(&(*entries)[k], truth[k]);
 }
 
-// A typed difference of exactly 0.01 must stay wrong after the entry was rounded to
-// a float (0.01f lies just below 0.01), so the bound is lowered by one float step of
-// the entry's size. NaN compares false and is wrong.
-bool Near(float entry, double truth)
+template <typename Array>
+void JudgeGroup(Array* entries, bool right)
 {
-    const double value = entry;
-    const double slack = std::max(1.0, std::abs(value)) * std::numeric_limits<float>::epsilon();
-    return std::abs(value - truth) < kTolerance - slack;
+    for (auto& entry : *entries)
+        entry = right ? 0 : 1;
 }
 
-void Judge(float* entry, double truth) { *entry = Near(*entry, truth) ? kRightF : kWrongF; }
+void Judge(float* entry, double truth) { *entry = tolerance::Near(*entry, truth) ? kRightF : kWrongF; }
 
 void Judge(Vec3f* entries, const Vec3& truth)
 {
@@ -40,18 +44,52 @@ void Judge(Vec3f* entries, const Vec3& truth)
         Judge(&(*entries)[k], truth[k]);
 }
 
-// True when (x, y, z) lies within 0.01 of the line through point along dir.
-bool OnLine(double x, double y, double z, const analit::RationalPoint& point, const Vec3& dir)
+// A plane's equation is fixed only up to a non-zero factor: right when the typed
+// coefficients are a non-zero multiple of the true ones, decided exactly.
+bool SamePlane(const PlaneCoeffs& typed, const PlaneCoeffs& truth)
 {
-    if (point.denominator == 0)
-        return false; // parallel planes: there is no line
+    bool nonZero = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        nonZero = nonZero || typed[i] != 0;
+        for (std::size_t j = i + 1; j < 4; ++j)
+            if (static_cast<std::int64_t>(typed[i]) * truth[j] != static_cast<std::int64_t>(typed[j]) * truth[i])
+                return false;
+    }
+    return nonZero;
+}
+
+bool LiesOn(const PlaneCoeffs& plane, const Vec3& point)
+{
+    Int128 value = plane[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        value += static_cast<Int128>(plane[i]) * point[i];
+    return value == 0;
+}
+
+bool ContainsLine(const PlaneCoeffs& plane, const Vec3& point, const Vec3& dir)
+{
+    Int128 along = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        along += static_cast<Int128>(plane[i]) * dir[i];
+    return (plane[0] != 0 || plane[1] != 0 || plane[2] != 0) && along == 0 && LiesOn(plane, point);
+}
+
+std::array<double, 3> AsDoubles(const Vec3& v) { return {double(v[0]), double(v[1]), double(v[2])}; }
+
+// True when (x, y, z) lies within the tolerance, component by component, of some point
+// of the line through point along dir.
+bool OnLine(float x, float y, float z, const analit::RationalPoint& point, const Vec3& dir)
+{
     const double den = point.denominator;
-    const double w[3] = {x - point.numerator[0] / den, y - point.numerator[1] / den, z - point.numerator[2] / den};
-    const double s[3] = {static_cast<double>(dir[0]), static_cast<double>(dir[1]), static_cast<double>(dir[2])};
-    const double c[3] = {w[1] * s[2] - w[2] * s[1], w[2] * s[0] - w[0] * s[2], w[0] * s[1] - w[1] * s[0]};
-    const double distance = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) /
-                            std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]);
-    return distance < kTolerance; // NaN and infinity are wrong
+    const std::array<float, 3> entries{x, y, z};
+    const std::array<double, 3> p{point.numerator[0] / den, point.numerator[1] / den, point.numerator[2] / den};
+    return tolerance::NearLine(entries, p, AsDoubles(dir));
+}
+
+bool IsMultipleOf(float a, float b, float c, const Vec3& dir)
+{
+    const std::array<float, 3> entries{a, b, c};
+    return tolerance::NearMultiple(entries, AsDoubles(dir));
 }
 
 Vec3 Normal(const PlaneCoeffs& p) { return {p[0], p[1], p[2]}; }
@@ -60,46 +98,48 @@ Vec3 Negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
 
 } // namespace
 
-// Task 1: P against the shown plane, point0 against the shown point M, d (float)
-// against the distance from M to P.
+// Task 1: P as one group, right when a non-zero multiple of the shown plane; point0,
+// the point of its point-normal form, as one group, right when it lies on the shown P;
+// d (float) against the distance from M to P.
 void AnalitChecker::CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d)
 {
     const analit::Task1Draw r = analit::DrawTask1();
-    Judge(P, r.P);
-    Judge(point0, r.M);
+    JudgeGroup(P, SamePlane(*P, r.P));
+    JudgeGroup(point0, LiesOn(r.P, *point0));
     Judge(d, analit::Task1Distance(r));
 }
 
-// Task 2: the rows n1, n2 against the normals of P1, P2 and S against n1 x n2; m, n
-// and p of both equations against the components of n1 x n2. Any point of the line
-// is right, so M, the point of the canonical equation and that of the parametric
-// equations are each judged as one group: right when the point lies within 0.01 of
-// the line. For parallel planes there is no line: S, m, n and p are right as 0 and
-// every point is wrong.
+// Task 2: the rows n1, n2 against the normals of P1, P2 and S against n1 x n2, the
+// formula the window gives, component by component. Any point of the line is right,
+// so M, the point of the canonical equation and that of the parametric equations are
+// each judged as one group: right when within the tolerance of a point of the line.
+// The direction m, n, p of each equation is one group too, right as any non-zero
+// multiple of n1 x n2. Parallel planes have no line: its points and directions are
+// left unjudged (right), S is judged against 0.
 void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, FloatPair* y0, FloatPair* z0,
                                      FloatPair* m, FloatPair* n, FloatPair* p)
 {
     const analit::Task2Draw r = analit::DrawTask2();
     const Vec3 dir = analit::Task2Direction(r);
     const analit::RationalPoint point = analit::CommonPoint(r.P1, r.P2);
+    const bool lineExists = point.denominator != 0;
 
-    const float mVerdict = OnLine((*M)[0], (*M)[1], (*M)[2], point, dir) ? kRightF : kWrongF;
-    *M = {mVerdict, mVerdict, mVerdict};
+    JudgeGroup(M, !lineExists || OnLine((*M)[0], (*M)[1], (*M)[2], point, dir));
 
     Judge(&(*n1n2S)[0], Normal(r.P1));
     Judge(&(*n1n2S)[1], Normal(r.P2));
     Judge(&(*n1n2S)[2], dir);
 
     FloatPair* coords[3] = {x0, y0, z0};
-    for (std::size_t form = 0; form < 2; ++form) {
-        const bool right = OnLine((*x0)[form], (*y0)[form], (*z0)[form], point, dir);
-        for (FloatPair* c : coords)
-            (*c)[form] = right ? kRightF : kWrongF;
-    }
     FloatPair* components[3] = {m, n, p};
-    for (std::size_t k = 0; k < 3; ++k)
-        for (float& entry : *components[k])
-            Judge(&entry, dir[k]);
+    for (std::size_t form = 0; form < 2; ++form) {
+        const bool pointRight = !lineExists || OnLine((*x0)[form], (*y0)[form], (*z0)[form], point, dir);
+        const bool dirRight = !lineExists || IsMultipleOf((*m)[form], (*n)[form], (*p)[form], dir);
+        for (FloatPair* c : coords)
+            (*c)[form] = pointRight ? kRightF : kWrongF;
+        for (FloatPair* c : components)
+            (*c)[form] = dirRight ? kRightF : kWrongF;
+    }
 }
 
 // Task 3: t0 against the parameter of the intersection, x0, y0, z0 against the line's
@@ -119,14 +159,18 @@ void AnalitChecker::CheckAnalitTask3(std::int32_t* t0, std::int32_t* x0, std::in
 }
 
 // Task 4: M0 against the line's shown point, M0M against M - M0, S against the shown
-// direction, n against [M0M, S], P against (n, -n . M0).
+// direction, n against [M0M, S], the formula the window gives; P as one group, right
+// when a non-zero multiple of the plane (n, -n . M0). With M on the line every plane
+// through the line is right, and so is the zero that the formula then gives.
 void AnalitChecker::CheckAnalitTask4(Vec3* M0M, Vec3* S, Vec3* n, PlaneCoeffs* P, Vec3* M0)
 {
     const analit::Task4Draw r = analit::DrawTask4();
     Judge(M0M, analit::Task4LineToM(r));
     Judge(S, r.lineDir);
     Judge(n, analit::Task4Normal(r));
-    Judge(P, analit::Task4Plane(r));
+    const PlaneCoeffs plane = analit::Task4Plane(r);
+    JudgeGroup(P, plane == PlaneCoeffs{} ? *P == plane || ContainsLine(*P, r.linePoint, r.lineDir)
+                                         : SamePlane(*P, plane));
     Judge(M0, r.linePoint);
 }
 
@@ -148,10 +192,11 @@ void AnalitChecker::CheckAnalitTask5(std::int32_t* x0, std::int32_t* y0, std::in
 
 // Task 6: S1, S2, M1 and M2 against the lines' shown directions and points. M1M2 is
 // right as M2 - M1 or as M1 - M2, judged as one group. mixed against the modulus of
-// the triple product, crossLen against the integer part of |[S1, S2]|, d against the
-// integer part of the distance as the answers print it (a 32-bit float, so a distance
-// of 1.99999995 counts as 2 there and here); parallel lines are measured from a point
-// of one line to the other.
+// the triple product; crossLen and d, integer fields for lengths that are in general no
+// whole numbers, against the integer part or the nearest integer of |[S1, S2]| and of
+// the distance as the answers print it (a 32-bit float, so a distance of 1.99999995
+// counts as 2 there and here); parallel lines are measured from a point of one line
+// to the other.
 void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3* M2, std::int32_t* mixed,
                                      std::int32_t* crossLen, std::int32_t* d)
 {
@@ -162,27 +207,30 @@ void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3*
     Vec3 forward{};
     for (std::size_t k = 0; k < 3; ++k)
         forward[k] = r.l2Point[k] - r.l1Point[k]; // points are 0 to 3
-    const std::int32_t m1m2Verdict = *M1M2 == forward || *M1M2 == Negated(forward) ? 0 : 1;
-    *M1M2 = {m1m2Verdict, m1m2Verdict, m1m2Verdict};
+    JudgeGroup(M1M2, *M1M2 == forward || *M1M2 == Negated(forward));
 
     Judge(M1, r.l1Point);
     Judge(M2, r.l2Point);
     Judge(mixed, analit::Task6Mixed(r));
-    Judge(crossLen, analit::Task6CrossLength(r));
-    Judge(d, static_cast<std::int32_t>(analit::Task6Distance(r)));
+    JudgeLength(crossLen, analit::Task6CrossLength(r), NearestIntLength(CrossProduct(r.l1Dir, r.l2Dir)));
+    const float distance = analit::Task6Distance(r);
+    JudgeLength(d, static_cast<std::int32_t>(distance), std::lround(distance));
 }
 
-// Task 7: M0 against the line's shown point, M0M against M - M0, S against the shown
-// direction, crossLen against the integer part of |[M0M, S]|, lenS against |S| (an
-// integer), d against the integer part of the distance from M to the line.
+// Task 7: M0 against the line's shown point, M0M as one group against M - M0 or
+// M0 - M, S against the shown direction, lenS against |S| (an integer), crossLen and d
+// against the integer part or the nearest integer of |[M0M, S]| and of the distance
+// from M to the line.
 void AnalitChecker::CheckAnalitTask7(Vec3* M0, Vec3* M0M, Vec3* S, std::int32_t* crossLen, std::int32_t* lenS,
                                      std::int32_t* d)
 {
     const analit::Task7Draw r = analit::DrawTask7();
+    const Vec3 toM = analit::Task7LineToM(r);
     Judge(M0, r.linePoint);
-    Judge(M0M, analit::Task7LineToM(r));
+    JudgeGroup(M0M, *M0M == toM || *M0M == Negated(toM));
     Judge(S, r.lineDir);
-    Judge(crossLen, analit::Task7CrossLength(r));
+    JudgeLength(crossLen, analit::Task7CrossLength(r), NearestIntLength(CrossProduct(toM, r.lineDir)));
     Judge(lenS, IntLength(r.lineDir));
-    Judge(d, analit::IntegerPart(analit::Task7Distance(r)));
+    const analit::SquaredLength distance = analit::Task7Distance(r);
+    JudgeLength(d, analit::IntegerPart(distance), analit::NearestInteger(distance));
 }

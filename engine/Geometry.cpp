@@ -35,6 +35,17 @@ std::int32_t IntLength(const Vec3& v)
     return static_cast<std::int32_t>(std::sqrt(static_cast<double>(sum)));
 }
 
+std::int32_t NearestIntLength(const Vec3& v)
+{
+    std::int64_t sum = 0;
+    for (std::int32_t c : v)
+        sum += static_cast<std::int64_t>(c) * c;
+    const std::int64_t whole = IntLength(v);
+    // |v| >= whole + 1/2 exactly when 4 * sum >= (2 * whole + 1)^2; the tasks' vectors keep
+    // their components below a million, so both sides fit 64 bits.
+    return static_cast<std::int32_t>(4 * sum >= (2 * whole + 1) * (2 * whole + 1) ? whole + 1 : whole);
+}
+
 std::int32_t MixedProduct(const Vec3& a, const Vec3& b, const Vec3& c)
 {
     return Det3(Mat3{a, b, c});

@@ -9,5 +9,8 @@ Vec3 CrossProduct(const Vec3& a, const Vec3& b);
 Vec3 CrossProductMirrored(const Vec3& a, const Vec3& b);
 // Integer part of the length, with the sum of squares taken in 64 bits.
 std::int32_t IntLength(const Vec3& v);
+// The length rounded to the nearest integer, decided exactly (a length is never
+// halfway between two integers).
+std::int32_t NearestIntLength(const Vec3& v);
 // Mixed product (a, b, c) = Det3 of the matrix with rows a, b, c.
 std::int32_t MixedProduct(const Vec3& a, const Vec3& b, const Vec3& c);

@@ -1,17 +1,18 @@
 #include "Lin_al_test.h"
 #include "Geometry.h"
+#include "Lin_general.h"
 #include "Lin_matrix.h"
 #include "Lin_replay.h"
+#include "Tolerance.h"
 #include <algorithm>
-#include <cfloat>
+#include <bit>
 #include <cmath>
-#include <limits>
+#include <optional>
+#include <vector>
 
 using namespace lin;
 
 namespace {
-
-constexpr double kTolerance = 0.01;
 
 void Judge(std::int32_t& entry, std::int64_t truth) { entry = entry == truth ? 0 : 1; }
 
@@ -29,60 +30,89 @@ void MarkAllWrong(Shape& entries)
         std::fill(row.begin(), row.end(), 1);
 }
 
-// The float a residual is rounded to; beyond the float range it is no finite number.
-double RoundedToFloat(double value)
+__extension__ using Int128 = __int128;
+
+std::array<double, 4> AsDoubles(const std::array<std::int32_t, 4>& v)
 {
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
-        return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(static_cast<float>(value));
+    return {double(v[0]), double(v[1]), double(v[2]), double(v[3])};
 }
 
-// True when x solves every equation of the system within the tolerance; a residual
-// that is no finite number fails.
-bool SolvesSystem(const Task7Draw& d, const std::array<float, 4>& x)
+// True when x lies within the tolerance, component by component, of an exact solution.
+// With one free variable the solutions form a line. With more (rows 0 to 2 of A drawn
+// dependent), x counts when the solution through its free components is near it, for
+// some choice of free variables.
+bool NearSolution(const Task7Draw& d, const LinChecker::Float4& x)
 {
-    for (int i = 0; i < 4; ++i) {
-        double r = 0;
-        for (int k = 0; k < 4; ++k)
-            r += static_cast<double>(d.A[i][k]) * static_cast<double>(x[k]);
-        if (!(std::fabs(RoundedToFloat(r) - d.b[i]) < kTolerance))
+    const std::int32_t nullity = 4 - Rank(d.A);
+    std::array<bool, 4> free{};
+    for (unsigned mask = 0; mask < 16; ++mask) {
+        for (int v = 0; v < 4; ++v)
+            free[v] = (mask >> v & 1U) != 0;
+        if (std::popcount(mask) != nullity)
+            continue;
+        const std::optional<GeneralSolutionRows> g = GeneralSolution(d.A, d.b, free);
+        if (!g)
+            continue;
+        if (nullity == 1) {
+            const int f = std::countr_zero(mask);
+            std::array<double, 4> direction{};
+            for (int v = 0; v < 4; ++v)
+                direction[v] = g->coefficients[v][f];
+            return tolerance::NearLine(x, AsDoubles(d.solution), direction);
+        }
+        bool near = true;
+        for (int v = 0; v < 4 && near; ++v) {
+            double value = g->constants[v];
+            for (int f = 0; f < 4; ++f)
+                if (free[f] && f != v)
+                    value += g->coefficients[v][f] * x[f];
+            near = free[v] ? std::isfinite(x[v]) : tolerance::Near(x[v], value);
+        }
+        if (near)
+            return true;
+    }
+    return false;
+}
+
+// The general solution as typed: each shown row (a variable not ticked free) must give
+// the true coefficient of every free variable, 0 for every other one, and the true
+// constant, all within the tolerance. Rows of free variables are hidden and not read.
+bool RightGeneralSolution(const Task7Draw& d, const LinChecker::Free4& free, const LinChecker::Mat4f& coefficients,
+                          const LinChecker::Float4& constants)
+{
+    const std::optional<GeneralSolutionRows> g = GeneralSolution(d.A, d.b, free);
+    if (!g)
+        return false;
+    for (int v = 0; v < 4; ++v) {
+        if (free[v])
+            continue;
+        if (!tolerance::Near(constants[v], g->constants[v]))
             return false;
+        for (int other = 0; other < 4; ++other)
+            if (other != v && !tolerance::Near(coefficients[v][other], free[other] ? g->coefficients[v][other] : 0.0))
+                return false;
     }
     return true;
 }
 
-// True when h is a non-zero multiple of v: scaled so that its largest component has
-// magnitude 1, some multiple s·v lies within the tolerance in every component. The
-// scaling makes 0.33, 0.33, 1 as right as 1, 1, 3 for (1/3, 1/3, 1), and keeps a
-// vector too small to tell apart from zero from passing.
-bool IsMultipleOf(const Vec3f& h, const Vec3& v)
+// The row against c·v, c fixed by v's largest component.
+bool IsEigenvectorRow(const Vec3f& h, const Vec3& v)
 {
-    double largest = 0;
-    for (float component : h) {
-        if (!std::isfinite(component))
-            return false;
-        largest = std::max(largest, std::fabs(static_cast<double>(component)));
+    const std::array<double, 3> truth{double(v[0]), double(v[1]), double(v[2])};
+    return tolerance::NearMultiple(h, truth);
+}
+
+void JudgeRanksAndParticular(const Task7Draw& d, std::int32_t* rankA, std::int32_t* rankAb,
+                             LinChecker::Float4* particular)
+{
+    std::array<std::array<std::int32_t, 5>, 4> augmented{};
+    for (int i = 0; i < 4; ++i) {
+        std::copy(d.A[i].begin(), d.A[i].end(), augmented[i].begin());
+        augmented[i][4] = d.b[i];
     }
-    if (largest == 0)
-        return false;
-    // The open intervals of s allowed by each component must overlap.
-    double low = -std::numeric_limits<double>::infinity();
-    double high = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        const double u = static_cast<double>(h[i]) / largest;
-        if (v[i] == 0) {
-            if (!(std::fabs(u) < kTolerance))
-                return false;
-            continue;
-        }
-        double a = (u - kTolerance) / v[i];
-        double b = (u + kTolerance) / v[i];
-        if (a > b)
-            std::swap(a, b);
-        low = std::max(low, a);
-        high = std::min(high, b);
-    }
-    return low < high;
+    particular->fill(NearSolution(d, *particular) ? 0.0f : 1.0f);
+    Judge(*rankA, Rank(d.A));
+    Judge(*rankAb, Rank(augmented));
 }
 
 void CheckTask3(Task3Variant variant, Mat3* adjA, Mat3* adjB, Mat3* adjAC, Mat3* X, LinChecker::Int2* dets)
@@ -105,13 +135,52 @@ void CheckTask3(Task3Variant variant, Mat3* adjA, Mat3* adjB, Mat3* adjAC, Mat3*
     Judge((*dets)[1], detB);
 }
 
+bool SolvesHomogeneous(const Mat3x5& m, const Mat5x3& F, int column)
+{
+    bool nonZero = false;
+    for (int k = 0; k < 5; ++k)
+        nonZero = nonZero || F[k][column] != 0;
+    for (const auto& row : m) {
+        Int128 sum = 0;
+        for (int k = 0; k < 5; ++k)
+            sum += static_cast<Int128>(row[k]) * F[k][column];
+        if (sum != 0)
+            return false;
+    }
+    return nonZero;
+}
+
+// Solutions of the system are fixed by their z, u, v (the block in x, y has determinant
+// +-1), so solutions are independent exactly when those parts are.
+bool Independent(const Mat5x3& F, const std::vector<int>& columns)
+{
+    const auto at = [&F](int row, int column) { return static_cast<Int128>(F[row][column]); };
+    if (columns.size() < 2)
+        return true;
+    const int p = columns[0], q = columns[1];
+    const Int128 cross[3] = {at(3, p) * at(4, q) - at(4, p) * at(3, q), at(4, p) * at(2, q) - at(2, p) * at(4, q),
+                             at(2, p) * at(3, q) - at(3, p) * at(2, q)};
+    if (columns.size() == 2)
+        return cross[0] != 0 || cross[1] != 0 || cross[2] != 0;
+    const int r = columns[2];
+    return at(2, r) * cross[0] + at(3, r) * cross[1] + at(4, r) * cross[2] != 0;
+}
+
+// Any basis of the solutions is right: a column is right when it is a non-zero solution
+// of the shown system, and solution columns that depend on each other are all wrong.
 void CheckTask6(const Task6Draw& d, std::int32_t* rank, Mat5x3* F)
 {
-    const Mat5x3 g = FundamentalSystem(d.M);
     Judge(*rank, 2); // the basic block has determinant +-1 and the third row depends on the others
-    for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 3; ++c)
-            Judge((*F)[r][c], g[r][c]);
+    std::vector<int> solutions;
+    for (int c = 0; c < 3; ++c)
+        if (SolvesHomogeneous(d.M, *F, c))
+            solutions.push_back(c);
+    const bool independent = Independent(*F, solutions);
+    for (int c = 0; c < 3; ++c) {
+        const bool right = independent && std::find(solutions.begin(), solutions.end(), c) != solutions.end();
+        for (auto& row : *F)
+            row[c] = right ? 0 : 1;
+    }
 }
 
 } // namespace
@@ -203,17 +272,20 @@ void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4
                                float* c3, float* c4) const
 {
     const Task7Draw d = DrawTask7();
-    std::array<std::array<std::int32_t, 5>, 4> augmented{};
-    for (int i = 0; i < 4; ++i) {
-        std::copy(d.A[i].begin(), d.A[i].end(), augmented[i].begin());
-        augmented[i][4] = d.b[i];
-    }
-
-    const float constantsVerdict = SolvesSystem(d, {*c1, *c2, *c3, *c4}) ? 0.0f : 1.0f;
+    const float constantsVerdict = NearSolution(d, {*c1, *c2, *c3, *c4}) ? 0.0f : 1.0f;
     *c1 = *c2 = *c3 = *c4 = constantsVerdict;
-    particular->fill(SolvesSystem(d, *particular) ? 0.0f : 1.0f);
-    Judge(*rankA, Rank(d.A));
-    Judge(*rankAb, Rank(augmented));
+    JudgeRanksAndParticular(d, rankA, rankAb, particular);
+}
+
+void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2,
+                               float* c3, float* c4, const Free4& free, Mat4f* coefficients) const
+{
+    const Task7Draw d = DrawTask7();
+    const float verdict = RightGeneralSolution(d, free, *coefficients, {*c1, *c2, *c3, *c4}) ? 0.0f : 1.0f;
+    *c1 = *c2 = *c3 = *c4 = verdict;
+    for (auto& row : *coefficients)
+        row.fill(verdict);
+    JudgeRanksAndParticular(d, rankA, rankAb, particular);
 }
 
 void LinChecker::CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const
@@ -224,7 +296,7 @@ void LinChecker::CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const
         const bool isEigenvalue = IsEigenvalue(d.A, typed);
         // Row k belongs to the eigenvalue typed in place k; for anything else no
         // non-zero vector satisfies (A - lambda E) h = 0.
-        const bool rowRight = isEigenvalue && IsMultipleOf((*H)[k], IntegerEigenvector(d.A, typed));
+        const bool rowRight = isEigenvalue && IsEigenvectorRow((*H)[k], IntegerEigenvector(d.A, typed));
         (*lambda)[k] = isEigenvalue ? 0 : 1;
         (*H)[k].fill(rowRight ? 0.0f : 1.0f);
     }

@@ -4,12 +4,15 @@
 // Verdicts on a student's linear algebra answers. Each checker replays its generator's
 // draws (same variant) whatever the entries hold, so a chain of checkers 1 to k after
 // one seed stays on the stream, and then overwrites every entry it judges with 0
-// (right) or 1 (wrong), floats with 0.0 or 1.0; a float is right within 0.01.
+// (right) or 1 (wrong), floats with 0.0 or 1.0; a float is judged by the shared
+// tolerance (Tolerance.h).
 class LinChecker {
 public:
     using Int2 = std::array<std::int32_t, 2>;
     using Int4 = std::array<std::int32_t, 4>;
     using Float4 = std::array<float, 4>;
+    using Free4 = std::array<bool, 4>;                  // X, Y, Z, U ticked as free
+    using Mat4f = std::array<std::array<float, 4>, 4>; // [row][variable]; the diagonal is unused
 
     void CheckLinTask1(std::int32_t* detA, std::int32_t* detB, std::int32_t* detAB, std::int32_t* detBA, Mat3* AB,
                        Mat3* BA) const;
@@ -23,15 +26,30 @@ public:
     // Judged against the true rank of the shown matrix.
     void CheckLinTask4(std::int32_t* rank) const;
     void CheckLinTask5(Vec3* xyz) const;
+    // Any basis of the solutions is right: a column of F is right when it is a non-zero
+    // solution of the shown system; solution columns that are linearly dependent are
+    // all wrong. The rank is judged against 2.
     void CheckLinTask6(std::int32_t* rank, Mat5x3* F) const;
     void CheckLinTask6TwoRows(std::int32_t* rank, Mat5x3* F) const;
-    // The two float groups are right when they solve the system within 0.01 in every
-    // equation; the ranks are judged against the true ranks of A and (A|b).
+    // The particular solution (one group) is right when it lies within the tolerance,
+    // component by component, of an exact solution of the system; so are c1 to c4 (one
+    // group) here, where the free variables are not known. The ranks are judged against
+    // the true ranks of A and (A|b).
     void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
                        float* c4) const;
+    // The same with the whole general solution as the training window shows it: the
+    // ticked free variables, and for each variable's row its coefficients of the other
+    // variables and its constant (c1 to c4). Right, as one group of constants and
+    // coefficients, when the free variables can be free and number 4 - rank A, and
+    // every row of a variable not ticked gives the true coefficients of the free
+    // variables, 0 for the others, and the true constant (the solution whose free
+    // variables are 0), each within the tolerance; rows of free variables are not read.
+    void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
+                       float* c4, const Free4& free, Mat4f* coefficients) const;
     // lambda[k]: right when a root of the characteristic polynomial. Row k of H: right
-    // when it is an eigenvector of lambda[k] (any non-zero multiple; the row scaled to
-    // a largest component of magnitude 1 must lie within 0.01 of the true direction).
+    // when it is an eigenvector of lambda[k]: within the tolerance of c·v, v the true
+    // eigenvector and c = H[k][i] / v[i] at v's largest component i; a zero row, c = 0
+    // or a non-finite entry is wrong.
     // charCoef: the coefficients of lambda^2, lambda and 1 in lambda^3 + ... = 0.
     void CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const;
     void CheckLinTask9(Mat3* A2, Mat3* aA2, Mat3* bA, Mat3* F) const;

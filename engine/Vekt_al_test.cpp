@@ -1,14 +1,16 @@
 #include "Vekt_al_test.h"
 #include "Geometry.h"
+#include "Tolerance.h"
 #include "Vekt_draws.h"
 #include "Vekt_vectors.h"
 #include "Vekt_verdicts.h"
 
-using vekt::FloatQuotient;
 using vekt::JudgeFloat;
+using vekt::JudgeGroup;
 using vekt::JudgeInt;
 using vekt::JudgeVector;
 using vekt::Minus;
+using vekt::Quotient;
 
 void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB)
 {
@@ -19,7 +21,7 @@ void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::i
     JudgeInt(dotAB, d);
     JudgeInt(lenA, la);
     JudgeInt(lenB, lb);
-    JudgeFloat(cosAB, {FloatQuotient(d, i32::mul(la, lb))});
+    JudgeFloat(cosAB, {Quotient(d, i32::mul(la, lb))});
 }
 
 void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB)
@@ -30,20 +32,46 @@ void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float*
     JudgeInt(dotAB, d);
     JudgeInt(lenB, lb);
     // b of length sqrt(485) makes the integer-part convention and the exact projection differ.
-    JudgeFloat(projAB, {FloatQuotient(d, lb), FloatQuotient(d, vekt::ExactLength(p.b))});
+    JudgeFloat(projAB, {Quotient(d, lb), Quotient(d, vekt::ExactLength(p.b))});
 }
 
 void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
 {
     const vekt::VectorPair p = vekt::DrawTask3();
     const Vec3 c = CrossProduct(p.a, p.b);
+    const Vec3 minusC = vekt::Scaled(-1, c);
+    const Vec3& row0 = (*rows)[0];
+    const Vec3& row1 = (*rows)[1];
+    const Vec3& typedC = (*rows)[2];
+
+    // Both orientations are orthogonal to a and b, but C is the determinant of the two
+    // rows as typed, so once the rows are right their order fixes its sign.
+    const bool rowsForward = row0 == p.a && row1 == p.b;
+    const bool rowsBackward = row0 == p.b && row1 == p.a;
+    const bool cRight = rowsForward ? typedC == c : rowsBackward ? typedC == minusC : typedC == c || typedC == minusC;
+
+    // The unit vector of C follows the sign of a right C; otherwise either sign is right.
+    const double signs[2] = {1.0, -1.0};
     const std::int32_t L = IntLength(c);
-    JudgeVector(&(*rows)[0], p.a);
-    JudgeVector(&(*rows)[1], p.b);
-    JudgeInt(lenC, L);
-    JudgeVector(&(*rows)[2], c);
-    for (std::size_t i = 0; i < 3; ++i)
-        JudgeFloat(&(*unitC)[i], {FloatQuotient(c[i], L)});
+    const double lengths[2] = {static_cast<double>(L), vekt::ExactLength(c)};
+    bool unitRight = false;
+    for (double sign : signs) {
+        if (cRight && (typedC == c) != (sign > 0))
+            continue;
+        for (double length : lengths) {
+            bool near = length != 0.0;
+            for (std::size_t i = 0; i < 3 && near; ++i)
+                near = tolerance::Near((*unitC)[i], sign * c[i] / length);
+            unitRight = unitRight || near;
+        }
+    }
+
+    const bool rowsRight = rowsForward || rowsBackward;
+    JudgeGroup(&(*rows)[0], rowsRight);
+    JudgeGroup(&(*rows)[1], rowsRight);
+    JudgeInt(lenC, {L, NearestIntLength(c)});
+    JudgeGroup(&(*rows)[2], cRight);
+    JudgeGroup(unitC, unitRight);
 }
 
 void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, float* h, Vec3* BA, Vec3* BC)
@@ -56,10 +84,10 @@ void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, fl
     const std::int32_t lbc = IntLength(bc);
     JudgeVector(BA, ba);
     JudgeVector(BC, bc);
-    JudgeInt(crossLen, cl);
+    JudgeInt(crossLen, {cl, NearestIntLength(product)});
     JudgeInt(lenBC, lbc);
     // Four rows of the pair tables give a height that is not a quotient of integers.
-    JudgeFloat(h, {FloatQuotient(cl, lbc), FloatQuotient(vekt::ExactLength(product), vekt::ExactLength(bc))});
+    JudgeFloat(h, {Quotient(cl, lbc), Quotient(vekt::ExactLength(product), vekt::ExactLength(bc))});
 }
 
 void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t* crossLen, float* h)
@@ -75,6 +103,9 @@ void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t*
     JudgeVector(&(*edges)[2], bd);
     JudgeInt(mixed, m);
     JudgeInt(crossLen, cl);
-    // A base on one line (cl = 0) has no height: no entry for h can be right.
-    JudgeFloat(h, {FloatQuotient(m, cl)});
+    // A base on one line (cl = 0) has no height to ask for: its field is not judged.
+    if (cl == 0)
+        *h = 0.0f;
+    else
+        JudgeFloat(h, {Quotient(m, cl)});
 }

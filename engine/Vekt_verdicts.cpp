@@ -1,12 +1,15 @@
 #include "Vekt_verdicts.h"
+#include "Tolerance.h"
+#include <algorithm>
 
 namespace vekt {
 
-namespace {
-constexpr double Tolerance = 0.01;
-}
-
 void JudgeInt(std::int32_t* entry, std::int32_t truth) { *entry = *entry == truth ? 0 : 1; }
+
+void JudgeInt(std::int32_t* entry, std::initializer_list<std::int32_t> truths)
+{
+    *entry = std::find(truths.begin(), truths.end(), *entry) != truths.end() ? 0 : 1;
+}
 
 void JudgeVector(Vec3* entry, const Vec3& truth)
 {
@@ -14,23 +17,22 @@ void JudgeVector(Vec3* entry, const Vec3& truth)
         JudgeInt(&(*entry)[i], truth[i]);
 }
 
-std::optional<float> FloatQuotient(double num, double den)
+void JudgeGroup(Vec3* entry, bool right) { entry->fill(right ? 0 : 1); }
+
+void JudgeGroup(Vec3f* entry, bool right) { entry->fill(right ? 0.0f : 1.0f); }
+
+std::optional<double> Quotient(double num, double den)
 {
     if (den == 0.0)
         return std::nullopt;
-    return static_cast<float>(num / den);
+    return num / den;
 }
 
-void JudgeFloat(float* entry, std::initializer_list<std::optional<float>> truths)
+void JudgeFloat(float* entry, std::initializer_list<std::optional<double>> truths)
 {
     bool right = false;
-    for (const std::optional<float>& truth : truths) {
-        if (!truth)
-            continue;
-        // A NaN or infinite entry fails both comparisons and stays wrong.
-        const double difference = static_cast<double>(*entry) - static_cast<double>(*truth);
-        right = right || (-Tolerance < difference && difference < Tolerance);
-    }
+    for (const std::optional<double>& truth : truths)
+        right = right || (truth && tolerance::Near(*entry, *truth));
     *entry = right ? 0.0f : 1.0f;
 }
 

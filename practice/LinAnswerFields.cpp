@@ -10,6 +10,11 @@ namespace practice {
 
 namespace {
 
+constexpr std::array<int, 4> kConstantEdits{108, 181, 182, 183};
+// The coefficient edits of rows X, Y, Z, U, each over the other variables in order.
+constexpr std::array<std::array<int, 3>, 4> kGeneralRowEdits{
+    {{166, 167, 168}, {170, 171, 172}, {174, 175, 176}, {178, 179, 180}}};
+
 class FieldList {
 public:
     void Int(int edit, std::int32_t& slot) { fields_.push_back({edit, LinEntry::Int, &slot, nullptr}); }
@@ -52,13 +57,22 @@ public:
             Float(edit, slots[i++]);
     }
 
+    // A row of the general solution: its coefficients of the other three variables in
+    // their order, then its constant.
+    void GeneralRow(std::size_t row, LinAnswers& a)
+    {
+        std::size_t k = 0;
+        for (std::size_t variable = 0; variable < 4; ++variable)
+            if (variable != row)
+                Float(kGeneralRowEdits[row][k++], a.GeneralCoefficients[row][variable]);
+        Float(kConstantEdits[row], a.GeneralConstants[row]);
+    }
+
     std::vector<LinField> Take() { return std::move(fields_); }
 
 private:
     std::vector<LinField> fields_;
 };
-
-constexpr std::array<int, 4> kConstantEdits{108, 181, 182, 183};
 
 } // namespace
 
@@ -114,12 +128,14 @@ std::vector<LinField> LinTrainingFields(int tab, std::int32_t faculty, const Lin
         f.Int(165, a.RankA);
         f.Int(169, a.RankAb);
         f.Floats({161, 162, 163, 164}, a.ParticularSolution);
-        // A free variable's row is hidden; its constant counts as 0 without being read.
+        // A free variable's row is hidden and not read; its constant counts as 0.
         for (std::size_t row = 0; row < 4; ++row) {
-            if (rowsShown[row])
-                f.Float(kConstantEdits[row], a.GeneralConstants[row]);
-            else
+            a.GeneralFree[row] = !rowsShown[row];
+            if (!rowsShown[row]) {
                 a.GeneralConstants[row] = 0.0f;
+                continue;
+            }
+            f.GeneralRow(row, a);
         }
         break;
     case 8:
@@ -194,15 +210,20 @@ std::vector<LinMark> LinTrainingMarks(int tab, const std::vector<LinField>& fiel
 {
     if (tab != 7)
         return LinMarks(fields);
-    bool constantsWrong = false;
+    bool generalWrong = false;
     for (float verdict : answers.GeneralConstants)
-        constantsWrong = constantsWrong || verdict != 0.0f;
+        generalWrong = generalWrong || verdict != 0.0f;
+    for (const auto& row : answers.GeneralCoefficients)
+        for (float verdict : row)
+            generalWrong = generalWrong || verdict != 0.0f;
     std::vector<LinMark> marks;
     for (int edit : kLinGeneralSolutionEdits)
-        marks.push_back({edit, constantsWrong});
+        marks.push_back({edit, generalWrong});
     for (const LinMark& mark : LinMarks(fields)) {
-        const bool isConstant = std::find(kConstantEdits.begin(), kConstantEdits.end(), mark.edit) != kConstantEdits.end();
-        if (!isConstant)
+        const bool general =
+            std::find(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end(), mark.edit) !=
+            kLinGeneralSolutionEdits.end();
+        if (!general)
             marks.push_back(mark);
     }
     return marks;

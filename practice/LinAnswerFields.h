@@ -36,7 +36,9 @@ inline constexpr std::array<int, 16> kLinGeneralSolutionEdits{166, 167, 168, 170
                                                               176, 178, 179, 180, 108, 181, 182, 183};
 
 // Fields the training window converts on tab (1 to 9). Faculty 10 reads only A's adjugate,
-// X and det A on tab 3; a hidden row's constant of tab 7 is not read but set to 0.
+// X and det A on tab 3. On tab 7 each shown row of the general solution is read, its
+// coefficients and then its constant; a hidden row (its variable free) is not read, its
+// constant counts as 0 and its variable is marked free.
 std::vector<LinField> LinTrainingFields(int tab, std::int32_t faculty, const LinRowsShown& rowsShown,
                                         LinAnswers& answers);
 
@@ -50,8 +52,9 @@ void StoreLinEntry(const LinField& field, const std::string& text);
 // The fields' verdicts in colouring order, read after the checkers ran.
 std::vector<LinMark> LinMarks(const std::vector<LinField>& fields);
 
-// Training tab 7 colours all sixteen fields of the general solution by the constants'
-// verdict first, then the ranks and the particular solution.
+// Training tab 7 colours all sixteen fields of the general solution with one verdict, wrong
+// when any of its constants or coefficients is, first; then the ranks and the particular
+// solution.
 std::vector<LinMark> LinTrainingMarks(int tab, const std::vector<LinField>& fields, const LinAnswers& answers);
 
 } // namespace practice

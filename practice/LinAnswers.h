@@ -32,6 +32,8 @@ struct LinAnswers {
     std::int32_t RankA = 0, RankAb = 0;
     LinChecker::Float4 ParticularSolution{};
     LinChecker::Float4 GeneralConstants{}; // rows X, Y, Z, U
+    LinChecker::Mat4f GeneralCoefficients{}; // [row][variable]: each row's coefficient of the others
+    LinChecker::Free4 GeneralFree{};         // the variables ticked free, whose rows are hidden
     // task 8
     Vec3 Eigenvalues{};
     Vec3 CharCoefs{}; // of lambda^2, lambda and 1 in lambda^3 + ... = 0

@@ -56,7 +56,12 @@ void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t fac
         CheckTask6(checker, a, faculty);
     if (task >= 7) {
         auto& c = a.GeneralConstants;
-        checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3]);
+        // Only the training window shows the general solution with its free variables.
+        if (window == LinWindow::Training)
+            checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3],
+                                  a.GeneralFree, &a.GeneralCoefficients);
+        else
+            checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3]);
     }
     if (task >= 8)
         checker.CheckLinTask8(&a.Eigenvalues, &a.Eigenvectors, &a.CharCoefs);

@@ -100,7 +100,7 @@ TForm_ob_an::TForm_ob_an() : AnalitPracticeForm("Form_ob_an", practice::AnalitTr
     // Tab 7: a point and the direction of the line, the cross product, |S| and d.
     c.Add(AnswerBox7, "Найдите точку M₀, принадлежащую l:", 6, 4, kHeading);
     practice::PointRow(c, AnswerBox7, "M₀", {&Edit88, &Edit89, &Edit90}, 20);
-    c.Add(AnswerBox7, "Найдите вектор MM₀:", 6, 50, kHeading);
+    c.Add(AnswerBox7, "Найдите вектор M₀M:", 6, 50, kHeading);
     c.Triple(AnswerBox7, "M₀M=", 56, {&Edit58, &Edit59, &Edit60}, 12, 66);
     c.Add(AnswerBox7, "Найдите направляющий вектор прямой:", 6, 96, kHeading);
     c.Triple(AnswerBox7, "S=", 56, {&Edit61, &Edit62, &Edit63}, 12, 112);

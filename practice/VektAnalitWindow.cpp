@@ -1,4 +1,5 @@
 #include "VektAnalitWindow.h"
+#include "DataFiles.h"
 #include "Kart.h"
 
 namespace practice {
@@ -68,7 +69,7 @@ bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, cons
 
 void ShowPicture(const char* fileName)
 {
-    Form_kart->Image1.LoadFromFile(fileName);
+    Form_kart->Image1.LoadFromFile(data_files::PathOrName(QString::fromUtf8(fileName)).toStdString());
     Form_kart->ShowModal();
 }
 

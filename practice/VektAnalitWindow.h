@@ -43,8 +43,9 @@ void ShowVerdict(ui::Label& label, bool allCorrect);
 bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, const std::function<void()>& runCheckers,
                   ui::Label& verdict);
 
-// Loads the picture file (by its bare name, from the current directory) into the picture
-// window and shows it modally; a file that cannot be loaded raises before it shows.
+// Loads the picture file, named by its bare name and found like every data file of the
+// program, into the picture window and shows it modally; a file that is nowhere or
+// cannot be loaded raises before it shows, naming the file as given.
 void ShowPicture(const char* fileName);
 
 } // namespace practice

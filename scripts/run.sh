@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it in the build folder,
-# where the build puts the pictures and the help file it reads by bare name.
+# Installs what is missing, builds the program and starts it in its build folder, so
+# that the texts it saves land there and not in the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

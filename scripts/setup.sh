@@ -2,8 +2,9 @@
 # Installs the Debian packages the build, the program and the tests need, skipping
 # the install when every one of them is already present.
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n
-          fonts-dejavu-core libreoffice-writer-nogui poppler-utils xvfb xauth)
+packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n libsodium-dev
+          fonts-dejavu-core fonts-dejavu-extra libreoffice-writer-nogui poppler-utils xvfb xauth
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

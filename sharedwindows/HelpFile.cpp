@@ -1,27 +1,84 @@
 #include "HelpFile.h"
+#include "DataFiles.h"
+#include "MessageBox.h"
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace help_file {
 
 namespace {
-std::function<void(const QString&)>& testOpener()
+
+const QString HelpName = QStringLiteral("Help.hlp");
+
+std::function<bool(const QString&)>& testOpener()
 {
-    static std::function<void(const QString&)> opener;
+    static std::function<bool(const QString&)> opener;
     return opener;
 }
+
+void reportNotOpened(const QString& path) { ui::MessageBox(notOpenedMessage(path), "Ошибка", ui::MessageIcon::Error); }
+
+// xdg-open tells by its exit status whether anything opened the file, which the desktop
+// services call does not; it may keep running as long as the viewer it started, so its
+// answer is awaited without holding up the window.
+void openWithDesktop(const QString& path)
+{
+    const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            reportNotOpened(path);
+        return;
+    }
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, [process, path](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            reportNotOpened(path);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, path](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        reportNotOpened(path);
+    });
+    process->start(xdgOpen, {path});
+}
+
 } // namespace
 
 void open()
 {
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("Help.hlp"));
-    if (testOpener())
-        testOpener()(path);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const std::optional<QString> path = data_files::Find(HelpName);
+    if (!path) {
+        ui::MessageBox(missingMessage(data_files::SearchFolders()), "Ошибка", ui::MessageIcon::Error);
+        return;
+    }
+    if (!testOpener())
+        openWithDesktop(*path);
+    else if (!testOpener()(*path))
+        reportNotOpened(*path);
 }
 
-void setOpenerForTests(std::function<void(const QString& path)> opener) { testOpener() = std::move(opener); }
+std::string missingMessage(const QStringList& folders)
+{
+    return QStringLiteral("Не удаётся открыть файл справки %1: его нет ни в одной из папок, где он искался:\n%2")
+        .arg(HelpName, folders.join(QLatin1Char('\n')))
+        .toStdString();
+}
+
+std::string notOpenedMessage(const QString& path)
+{
+    return QStringLiteral("Не удаётся открыть файл справки %1: на этом компьютере нет программы, которая его "
+                          "открывает. Файл лежит здесь:\n%2")
+        .arg(HelpName, QDir::toNativeSeparators(path))
+        .toStdString();
+}
+
+void setOpenerForTests(std::function<bool(const QString& path)> opener) { testOpener() = std::move(opener); }
 
 } // namespace help_file

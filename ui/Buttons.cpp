@@ -1,21 +1,44 @@
 #include "Buttons.h"
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace ui {
 
 namespace {
+
 QAbstractButton* AsButton(QWidget* widget) { return static_cast<QAbstractButton*>(widget); }
+
+// Enter presses the focused button, as Space does. Qt leaves that to dialogs and their
+// default buttons; our forms are plain windows.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 } // namespace
 
-Button::Button(Container& parent, std::string_view name) : Control(new QPushButton(parent.Host()), name)
+Button::Button(Container& parent, std::string_view name) : Control(new PushButton(parent.Host()), name)
 {
     auto* button = static_cast<QPushButton*>(Widget());
     button->setAutoDefault(false);
     button->setDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { Fire(OnClick); });
 }
+
+bool Button::Default() const { return static_cast<QPushButton*>(Widget())->isDefault(); }
+void Button::SetDefault(bool isDefault) { static_cast<QPushButton*>(Widget())->setDefault(isDefault); }
 
 std::string Button::Caption() const { return FromQ(AsButton(Widget())->text()); }
 void Button::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }

@@ -4,12 +4,16 @@
 
 namespace ui {
 
-// A push button. Never a default or cancel button: Enter and Esc do not press it.
+// A push button. Enter or Space presses it when it has the focus; Esc never does.
 class Button : public Control {
 public:
     Button(Container& parent, std::string_view name);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    // The default button of its form: Enter pressed in a control that has no use for
+    // it (an edit, a check box) presses it, if it is visible and enabled. Drawn as such.
+    bool Default() const;
+    void SetDefault(bool isDefault);
     // Presses the button by program: runs OnClick.
     void Click();
 

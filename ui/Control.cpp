@@ -42,8 +42,15 @@ void Control::SetFontColor(Color color)
     font_.color = color;
     QPalette palette = widget_->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, ToQColor(color));
+        SetEnabledColor(palette, role, color);
     widget_->setPalette(palette);
+}
+
+void SetEnabledColor(QPalette& palette, QPalette::ColorRole role, Color color)
+{
+    // The disabled group keeps the style's greyed colour, so a disabled control looks disabled.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, ToQColor(color));
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 #include "Color.h"
 #include "Font.h"
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -47,6 +48,7 @@ public:
     void SetHint(const std::string& hint);
     const ui::Font& Font() const { return font_; }
     void SetFont(const ui::Font& font);
+    // The text colour while enabled; a disabled control keeps the style's greyed text.
     void SetFontColor(Color color);
 
     QWidget* Widget() const { return widget_; }
@@ -65,5 +67,7 @@ private:
 inline QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 inline std::string FromQ(const QString& text) { return text.toStdString(); }
 QColor ToQColor(Color color);
+// Sets a text colour for the enabled states only; see SetFontColor.
+void SetEnabledColor(QPalette& palette, QPalette::ColorRole role, Color color);
 
 } // namespace ui

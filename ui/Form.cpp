@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace ui {
@@ -19,6 +21,22 @@ protected:
         // The title bar's close button: the form decides, as its Close() does.
         event->ignore();
         Fire([this] { form_.Close(); });
+    }
+
+    // Enter that the focused control left unused reaches the window: it presses the
+    // default button, as in a dialog. A focused button has taken it itself already.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                    if (!event->isAutoRepeat())
+                        button->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:
@@ -97,7 +115,7 @@ void Form::SetFont(const ui::Font& font)
 {
     window_->setFont(ToQFont(font));
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.color));
+    SetEnabledColor(palette, QPalette::WindowText, font.color);
     window_->setPalette(palette);
 }
 

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 namespace ui {
 
@@ -29,16 +30,18 @@ QPrinterInfo currentPrinter()
 
 const std::string QuickReport::Title = "Предварительный просмотр";
 const std::string QuickReport::NoPrinterMessage = "Принтер не установлен.";
+const std::string QuickReport::ProgressCaption = "Печать";
 
 QuickReport::QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text)
     : title_(title), designation_(designation), text_(text)
 {
 }
 
-int QuickReport::PrintTo(QPrinter& printer) const
+int QuickReport::PrintTo(QPrinter& printer, const PageProgress& beforePage) const
 {
     setUpReportPage(printer);
-    return paintReport(printer, {ToQ(title_.Caption()), ToQ(designation_.Caption()), &text_.Lines.lines()});
+    return paintReport(printer, {ToQ(title_.Caption()), ToQ(designation_.Caption()), &text_.Lines.lines()},
+                       beforePage);
 }
 
 void QuickReport::Preview()
@@ -62,12 +65,39 @@ QuickReport::PrintResult QuickReport::Print()
         return PrintResult::NoPrinter;
     }
     QPrinter printer(info, QPrinter::HighResolution);
+    PrintOn(printer);
+    return PrintResult::Printed;
+}
+
+void QuickReport::PrintOn(QPrinter& printer)
+{
     printer.setDocName(ToQ(Title));
     printer.setCopyCount(1);
+    printer.setPaperSource(QPrinter::Upper);
     printer.setPrintRange(QPrinter::AllPages); // the whole report, not just its first page
-    if (PrintTo(printer) == 0)
-        throw Error("Cannot print on printer \"" + FromQ(info.printerName()) + "\"");
-    return PrintResult::Printed;
+
+    // Blocks the program's windows until the last page is sent; no cancel button, as a
+    // job half sent cannot be taken back from every printer.
+    QProgressDialog progress(QApplication::activeWindow());
+    progress.setWindowTitle(ToQ(ProgressCaption));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setCancelButton(nullptr);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(0);
+    progress.setRange(0, 1);
+    progress.setValue(0);
+    progress.show();
+    const int pages = PrintTo(printer, [&progress](int page, int pageCount) {
+        progress.setMaximum(pageCount);
+        progress.setLabelText(QStringLiteral("Страница %1 из %2").arg(page).arg(pageCount));
+        progress.setValue(page - 1); // repaints: the value is set on a modal progress window
+    });
+    if (pages > 0)
+        progress.setValue(pages);
+    progress.close();
+    if (pages == 0)
+        throw Error("Cannot print on printer \"" + FromQ(printer.printerName()) + "\"");
 }
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #pragma once
+#include "ReportLayout.h"
 #include "RichLines.h"
 #include <string>
 
@@ -33,18 +34,23 @@ public:
 
     static const std::string Title;            // preview caption and print job name
     static const std::string NoPrinterMessage; // shown when no printer is installed
+    static const std::string ProgressCaption;  // the progress window while printing
 
     QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text);
 
     // Opens the preview as a modal window of the program (the form under it is
     // activated again when it closes) and returns when it is closed.
     void Preview();
-    // Prints every page on the default printer without a dialog. With no printer it
-    // shows an error box captioned "Ошибка" and prints nothing. Raises ui::Error when
-    // the printer cannot be opened.
+    // Prints every page on the default printer without a dialog (see PrintOn). With no
+    // printer it shows an error box captioned "Ошибка" and prints nothing. Raises
+    // ui::Error when the printer cannot be opened.
     PrintResult Print();
+    // Sends every page to this printer as a print job named Title, one copy, paper from
+    // the first (upper) tray, while a progress window counts the pages; the window
+    // closes when the last page is sent. Raises ui::Error when the printer cannot be opened.
+    void PrintOn(QPrinter& printer);
     // Sets the page up and paints every page on the printer; returns the page count.
-    int PrintTo(QPrinter& printer) const;
+    int PrintTo(QPrinter& printer, const PageProgress& beforePage = {}) const;
 
 private:
     const ReportLabel& title_;

@@ -118,7 +118,7 @@ void setUpReportPage(QPrinter& printer)
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
-int paintReport(QPagedPaintDevice& device, const ReportContent& content)
+int paintReport(QPagedPaintDevice& device, const ReportContent& content, const PageProgress& beforePage)
 {
     const double perMm = device.logicalDpiY() / 25.4;
     const double perMmX = device.logicalDpiX() / 25.4;
@@ -141,7 +141,10 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content)
     QPainter painter;
     if (!painter.begin(&device))
         return 0;
+    const int pageCount = static_cast<int>(pages.size());
     for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (beforePage)
+            beforePage(static_cast<int>(i) + 1, pageCount);
         if (i > 0)
             device.newPage();
         double bodyTop = 0;
@@ -163,7 +166,7 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content)
         }
     }
     painter.end();
-    return static_cast<int>(pages.size());
+    return pageCount;
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 #include "TextLines.h"
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -20,6 +21,8 @@ void setUpReportPage(QPrinter& printer);
 // Paints the report on the device, page after page: the title band at the top of the
 // first page, the text flowing over as many pages as it needs (never cutting a line),
 // an empty footer band at the foot of every page. Returns the number of pages.
-int paintReport(QPagedPaintDevice& device, const ReportContent& content);
+// `beforePage` runs before each page is painted, with its number (from 1) and the count.
+using PageProgress = std::function<void(int page, int pageCount)>;
+int paintReport(QPagedPaintDevice& device, const ReportContent& content, const PageProgress& beforePage = {});
 
 } // namespace ui

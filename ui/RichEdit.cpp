@@ -1,4 +1,5 @@
 #include "RichEdit.h"
+#include <QMimeData>
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,7 +33,30 @@ public:
         disconnect(this, &QTextEdit::textChanged, this, &TextView::TakeUserEdits);
     }
 
+protected:
+    // Qt's own paste of an empty or textless clipboard can crash (seen with Qt 6.4),
+    // so a paste or a drop brings plain text or nothing at all. A huge text in one
+    // line would hold the window for minutes while it is laid out; it is cut to the
+    // length a one-line edit takes at most.
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return !isReadOnly() && source != nullptr && source->hasText() && !source->text().isEmpty();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!canInsertFromMimeData(source))
+            return;
+        QString text = source->text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        textCursor().insertText(text.left(kMaxPasteLength));
+        ensureCursorVisible();
+    }
+
 private:
+    static constexpr qsizetype kMaxPasteLength = 32767;
+
     void linesAppended(std::size_t first) override
     {
         {

@@ -45,11 +45,11 @@ bool ClickWidget(QWidget* widget, QPoint at)
     return true;
 }
 
-void SendKey(QWidget* target, int key, const QString& text)
+void SendKey(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
 }
 
@@ -77,7 +77,7 @@ bool UserType(Edit& edit, const std::string& text)
     return true;
 }
 
-bool UserKey(Form& form, int key)
+bool UserKey(Form& form, int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* window = form.Window();
     if (!Reachable(window))
@@ -88,7 +88,18 @@ bool UserKey(Form& form, int key)
         text = QStringLiteral("\r");
     else if (key == Qt::Key_Escape)
         text = QString(QChar(27));
-    SendKey(target, key, text);
+    else if (modifiers == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = QString(QChar(key - Qt::Key_A + 1)); // the control character a terminal would send
+    SendKey(target, key, text, modifiers);
+    return true;
+}
+
+bool UserFocus(Control& control)
+{
+    QWidget* widget = control.Widget();
+    if (!Reachable(widget) || widget->focusPolicy() == Qt::NoFocus)
+        return false;
+    widget->setFocus(Qt::MouseFocusReason);
     return true;
 }
 

@@ -24,8 +24,11 @@ bool UserClick(Control& control, QPoint at);
 bool UserMouseMove(Control& control, QPoint at);
 // Focuses the edit and types the text character by character (UTF-8).
 bool UserType(Edit& edit, const std::string& text);
-// A key (Qt::Key_Return, Qt::Key_Escape, ...) pressed in the form's focused control.
-bool UserKey(Form& form, int key);
+// A key (Qt::Key_Return, Qt::Key_Escape, ...) pressed in the form's focused control,
+// with the modifiers held (Ctrl+V: Qt::Key_V, Qt::ControlModifier).
+bool UserKey(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Gives the control the keyboard focus, as a click on it would.
+bool UserFocus(Control& control);
 // A click on the tab of a page.
 bool UserClickTab(PageControl& pages, TabSheet& page);
 // Chooses a menu item.

@@ -1,17 +1,16 @@
 // Sets or changes the teacher password: asks for it twice without echo and stores
-// only its salted hash in the program's settings file.
-#include "TeacherPassword.h"
+// only its Argon2id hash, in this account's settings file or, with --system run as
+// root, in the program's system-wide one.
+#include "PasswordCommand.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <iostream>
-#include <string>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-std::string readWithoutEcho(const char* prompt)
+std::optional<std::string> readWithoutEcho(const char* prompt)
 {
     std::cout << prompt << std::flush;
     termios saved{};
@@ -22,11 +21,13 @@ std::string readWithoutEcho(const char* prompt)
         tcsetattr(STDIN_FILENO, TCSANOW, &silent);
     }
     std::string line;
-    std::getline(std::cin, line);
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         std::cout << '\n';
     }
+    if (!read)
+        return std::nullopt;
     return line;
 }
 
@@ -35,17 +36,6 @@ std::string readWithoutEcho(const char* prompt)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const std::string first = readWithoutEcho("Новый пароль преподавателя: ");
-    const std::string second = readWithoutEcho("Повторите пароль: ");
-    if (!std::cin) {
-        std::cerr << "Пароль не прочитан.\n";
-        return 1;
-    }
-    if (first != second) {
-        std::cerr << "Пароли не совпадают; пароль не изменён.\n";
-        return 1;
-    }
-    teacher_password::store(QString::fromStdString(first));
-    std::cout << "Пароль сохранён в " << teacher_password::settingsPath().toStdString() << '\n';
-    return 0;
+    const PasswordCommand command{{argv + 1, argv + argc}, readWithoutEcho, geteuid() == 0, std::cout, std::cerr};
+    return command.run();
 }

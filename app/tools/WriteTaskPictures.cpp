@@ -1,10 +1,25 @@
-// Writes the picture files "v_1.bmp" ... "v_5.bmp" into the given folder; the build
-// runs it so that the program finds them beside itself.
+// Writes the picture files "v_1.bmp" ... "v_5.bmp" and the program's icon in the sizes
+// the desktop wants ("linal-48.png", "linal-256.png") into the given folder; the build
+// runs it so that the program finds its pictures beside itself and the install takes
+// them all from there.
+#include "BookPicture.h"
 #include "TaskPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+
+namespace {
+
+bool Write(const QImage& image, const QString& path, const char* format)
+{
+    if (image.save(path, format))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,12 +27,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    for (int n = 1; n <= TaskPictureCount; ++n) {
-        const QString path = folder.filePath(TaskPictureFileName(n));
-        if (!TaskPicture(n).save(path, "BMP")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    for (int n = 1; n <= TaskPictureCount; ++n)
+        if (!Write(TaskPicture(n), folder.filePath(TaskPictureFileName(n)), "BMP"))
             return 1;
-        }
-    }
+    for (int size : {48, 256})
+        if (!Write(BookIcon(size), folder.filePath(QStringLiteral("linal-%1.png").arg(size)), "PNG"))
+            return 1;
     return 0;
 }

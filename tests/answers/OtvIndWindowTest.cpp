@@ -159,7 +159,11 @@ TEST_F(OtvIndTest, HelpInformationAndExit)
 {
     Choose(0, {});
     std::vector<QString> opened;
-    help_file::setOpenerForTests([&](const QString& path) { opened.push_back(path); });
+    ASSERT_TRUE(QFile(dir.filePath("Help.hlp")).open(QIODevice::WriteOnly));
+    help_file::setOpenerForTests([&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    });
     Form_otv_ind->Show();
     ASSERT_TRUE(ui::UserChoose(Form_otv_ind->N14));
     script.AnswerModal(*Form_info);

@@ -58,11 +58,11 @@ protected:
     {
         SettingsTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        teacher_password::setSettingsPathForTests(dir.filePath("linal.conf"));
-        teacher_password::store(Password);
+        teacher_password::setFilesForTests({dir.filePath("etc/linal.conf"), dir.filePath("home/linal.conf")});
+        ASSERT_EQ(teacher_password::store(teacher_password::Scope::User, Password), QString());
         Start();
     }
-    void TearDown() override { teacher_password::setSettingsPathForTests({}); }
+    void TearDown() override { teacher_password::clearTestFiles(); }
 
     // Ticks exactly these tasks in the settings window.
     void Tick(std::initializer_list<int> tasks)

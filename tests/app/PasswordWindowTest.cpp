@@ -1,22 +1,15 @@
 #include "Otv_group.h"
 #include "Otv_ind.h"
 #include "Parol.h"
+#include "PasswordFiles.h"
 #include "SettingsFixture.h"
 #include "TeacherPassword.h"
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
 class PasswordWindowTest : public SettingsTest {
 protected:
-    void SetUp() override
-    {
-        SettingsTest::SetUp();
-        teacher_password::setSettingsPathForTests(dir.filePath("linal.conf"));
-    }
-    void TearDown() override { teacher_password::setSettingsPathForTests({}); }
-
     // "Составить вариант" in an answers Mode; `atPassword` runs in the password window.
     void Compose(int mode, std::function<void()> atPassword)
     {
@@ -26,14 +19,14 @@ protected:
         ASSERT_TRUE(ui::UserClick(S().Button4));
     }
 
-    QTemporaryDir dir;
+    PasswordFiles files;
 };
 
 constexpr const char* Password = "Учитель 7";
 
 TEST_F(PasswordWindowTest, OnlyTheExactPasswordOpensTheAnswers)
 {
-    teacher_password::store(Password);
+    files.store(teacher_password::Scope::User, Password);
     const struct {
         int mode;
         const char* typed;
@@ -60,7 +53,7 @@ TEST_F(PasswordWindowTest, OnlyTheExactPasswordOpensTheAnswers)
 
 TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
 {
-    teacher_password::store(Password);
+    files.store(teacher_password::Scope::User, Password);
     Start();
     int opened = 0;
     Compose(3, [&] {
@@ -76,9 +69,53 @@ TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
     EXPECT_TRUE(script.Problems().empty());
 }
 
-TEST_F(PasswordWindowTest, TheFieldIsEmptyOnEveryNewShow)
+// Neither button is the window's default: Enter in the field presses nothing, while
+// Enter on a focused button presses that button, as a click would.
+TEST_F(PasswordWindowTest, EnterPressesOnlyTheFocusedButton)
 {
     teacher_password::store(Password);
+    Start();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        int opened = 0;
+        Compose(3, [&] {
+            ui::UserType(Form_parol->Edit1, Password);
+            // Nothing is queued for the answers window here: had a key pressed "ok", the
+            // script would report a window without an answer.
+            EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Escape));
+            Form_parol->Edit1.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+            EXPECT_EQ(opened, 0);
+            script.AnswerModal(*Form_otv_ind, [&] { ++opened; });
+            Form_parol->Button1.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+            EXPECT_EQ(opened, 1);
+            // On the focused "Отмена", Enter presses "Отмена", not "ok".
+            Form_parol->Button2.Widget()->setFocus();
+            EXPECT_TRUE(ui::UserKey(*Form_parol, key));
+        });
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(Form_parol->Visible());
+    }
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+TEST_F(PasswordWindowTest, EnterOnOkWithoutAConfiguredPasswordSaysHowToSetOne)
+{
+    Start();
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, "что-то");
+        Form_parol->Button1.Widget()->setFocus();
+        EXPECT_TRUE(ui::UserKey(*Form_parol, Qt::Key_Return));
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::howToSetMessage().toStdString());
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(PasswordWindowTest, TheFieldIsEmptyOnEveryNewShow)
+{
+    files.store(teacher_password::Scope::User, Password);
     Start();
     std::vector<std::string> atShow;
     for (int visit = 0; visit < 2; ++visit)
@@ -104,24 +141,71 @@ TEST_F(PasswordWindowTest, WithoutAConfiguredPasswordOkSaysHowToSetOne)
     EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
     EXPECT_EQ(Opened().back(), Form_parol);
     EXPECT_FALSE(Form_parol->Visible());
-    EXPECT_FALSE(QFile::exists(dir.filePath("linal.conf"))) << "nothing is written by trying";
+    EXPECT_FALSE(QFile::exists(files.files.user)) << "nothing is written by trying";
+    EXPECT_FALSE(QFile::exists(files.files.system));
 }
 
 TEST_F(PasswordWindowTest, TheSettingsFileNeverHoldsThePasswordInTheClear)
 {
-    teacher_password::store(Password);
+    files.store(teacher_password::Scope::User, Password);
     Start();
     Compose(3, [&] {
         ui::UserType(Form_parol->Edit1, Password);
         script.AnswerModal(*Form_otv_ind);
         ui::UserClick(Form_parol->Button1);
     });
-    QFile file(dir.filePath("linal.conf"));
+    QFile file(files.files.user);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_FALSE(content.contains(QByteArray(Password)));
     EXPECT_FALSE(content.contains(QByteArray(Password).toBase64()));
     EXPECT_FALSE(content.contains(QString::fromUtf8(Password).toUtf8().toPercentEncoding()));
+}
+
+// A record of the administrator's opens the answers; the student's own then opens nothing.
+TEST_F(PasswordWindowTest, TheSystemPasswordIsTheOnlyOneWhileItExists)
+{
+    files.store(teacher_password::Scope::System, "Администратор");
+    files.store(teacher_password::Scope::User, "Студент");
+    Start();
+    const struct {
+        const char* typed;
+        ui::Form* opens;
+    } cases[] = {{"Студент", nullptr}, {"Администратор", Form_otv_ind}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Compose(3, [&] {
+            ui::UserType(Form_parol->Edit1, c.typed);
+            if (c.opens)
+                script.AnswerModal(*c.opens);
+            ui::UserClick(Form_parol->Button1);
+            if (c.opens)
+                ui::UserClick(Form_parol->Button2);
+        });
+        EXPECT_EQ(Opened().back(), c.opens ? c.opens : static_cast<ui::Form*>(Form_parol));
+    }
+    EXPECT_TRUE(script.Problems().empty());
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+TEST_F(PasswordWindowTest, AMalformedRecordSaysSoAndOpensNothing)
+{
+    // A check at these costs would hold the window for about a minute.
+    files.write(teacher_password::Scope::User,
+                "[teacher]\nhash=$argon2id$v=19$m=65536,t=20000000,p=1$c2FsdHNhbHRzYWx0c2FsdA$"
+                "aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g\n");
+    Start();
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, Password);
+        ui::UserClick(Form_parol->Button1);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::malformedMessage().toStdString());
+    EXPECT_NE(script.MessageBoxes()[0].text.find("задан неправильно"), std::string::npos);
+    EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
+    EXPECT_FALSE(Form_parol->Visible());
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

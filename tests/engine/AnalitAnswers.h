@@ -87,19 +87,24 @@ struct AnswerSlot {
     int group = 0;
 
     bool wrong() const { return i ? *i != 0 : *f != 0.0f; }
+    // Down by one: an integer length field is right as its integer part or one above.
     void perturb() const
     {
         if (i)
-            *i += 1;
+            *i -= 1;
         else
             *f += 0.5f;
     }
 };
 
-// Groups of task 2: the point M, the canonical point, the parametric point.
-inline constexpr int kGroupM = 1, kGroupCanonical = 2, kGroupParametric = 3;
-// Group of task 6: the vector M1M2.
-inline constexpr int kGroupM1M2 = 1;
+// Groups of task 1 (and task 4's plane): the plane, the point of the plane.
+inline constexpr int kGroupPlane = 1, kGroupPlanePoint = 2;
+// Groups of task 2: the point M, the canonical point, the parametric point, and the
+// directions of the canonical and the parametric equations.
+inline constexpr int kGroupM = 1, kGroupCanonical = 2, kGroupParametric = 3, kGroupCanonicalDir = 4,
+                     kGroupParametricDir = 5;
+// Group of task 6: the vector M1M2; of task 7: the vector M0M.
+inline constexpr int kGroupM1M2 = 1, kGroupM0M = 1;
 
 inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
 {
@@ -112,8 +117,8 @@ inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
     switch (task) {
     case 1:
         s.push_back({nullptr, &a.t1.d, 0});
-        ints(a.t1.P);
-        ints(a.t1.point0);
+        ints(a.t1.P, kGroupPlane);
+        ints(a.t1.point0, kGroupPlanePoint);
         break;
     case 2:
         for (float& v : a.t2.M)
@@ -125,9 +130,10 @@ inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
             s.push_back({nullptr, &(*c)[0], kGroupCanonical});
             s.push_back({nullptr, &(*c)[1], kGroupParametric});
         }
-        for (FloatPair* c : {&a.t2.m, &a.t2.n, &a.t2.p})
-            for (float& v : *c)
-                s.push_back({nullptr, &v, 0});
+        for (FloatPair* c : {&a.t2.m, &a.t2.n, &a.t2.p}) {
+            s.push_back({nullptr, &(*c)[0], kGroupCanonicalDir});
+            s.push_back({nullptr, &(*c)[1], kGroupParametricDir});
+        }
         break;
     case 3:
         for (std::int32_t* v : {&a.t3.t0, &a.t3.x0, &a.t3.y0, &a.t3.z0, &a.t3.m, &a.t3.n, &a.t3.p})
@@ -138,7 +144,7 @@ inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
         ints(a.t4.M0M);
         ints(a.t4.S);
         ints(a.t4.n);
-        ints(a.t4.P);
+        ints(a.t4.P, kGroupPlane);
         ints(a.t4.M0);
         break;
     case 5:
@@ -157,7 +163,7 @@ inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
         break;
     case 7:
         ints(a.t7.M0);
-        ints(a.t7.M0M);
+        ints(a.t7.M0M, kGroupM0M);
         ints(a.t7.S);
         for (std::int32_t* v : {&a.t7.crossLen, &a.t7.lenS, &a.t7.d})
             one(*v);

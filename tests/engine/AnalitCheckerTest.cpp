@@ -44,31 +44,43 @@ TEST(AnalitChecker, FloatsAreRightWithinLessThanOneHundredth)
         a.t1.d = c.entry;
         EXPECT_EQ(Checked(a, 1).t1.d, c.right ? 0.0f : 1.0f) << c.entry;
     }
-    // With parallel planes the true direction is 0: 0.01 typed is still exactly 0.01 off.
+    // With parallel planes S = [n1, n2] is 0: 0.01 typed is still exactly 0.01 off.
     for (const Case& c : {Case{0.0f, true}, Case{0.0099f, true}, Case{-0.0099f, true}, Case{0.01f, false},
                           Case{-0.01f, false}}) {
         AnalitAnswers a;
-        a.t2.m = {c.entry, c.entry};
-        EXPECT_EQ(Checked(a, 2, kParallelPlanesVariant).t2.m, (FloatPair{c.right ? 0.0f : 1.0f, c.right ? 0.0f : 1.0f}))
-            << c.entry;
+        a.t2.n1n2S[2] = {c.entry, 0, 0};
+        const float verdict = c.right ? 0.0f : 1.0f;
+        EXPECT_EQ(Checked(a, 2, kParallelPlanesVariant).t2.n1n2S[2], (Vec3f{verdict, 0.0f, 0.0f})) << c.entry;
     }
 }
 
-TEST(AnalitChecker, TaskOneJudgesPlanePointAndDistance)
+// P: -x + 2y - 2z + 3 = 0, M(9, 0, 3), distance 4.
+TEST(AnalitChecker, TaskOneTakesAnyEquationOfPAndAnyPointOfIt)
 {
-    AnalitAnswers a;
-    a.t1.d = 4;
-    a.t1.P = {-1, 2, -2, 3};
-    a.t1.point0 = {9, 0, 3};
-    AnalitAnswers right = Checked(a, 1);
-    EXPECT_TRUE(AllRight(right, 1));
-
-    a.t1.P[3] = -3;
-    a.t1.point0[1] = 1;
-    a = Checked(a, 1);
-    EXPECT_EQ(a.t1.d, 0.0f);
-    EXPECT_EQ(a.t1.P, (PlaneCoeffs{0, 0, 0, 1}));
-    EXPECT_EQ(a.t1.point0, (Vec3{0, 1, 0}));
+    const struct {
+        PlaneCoeffs P;
+        Vec3 point0;
+        std::int32_t planeVerdict, pointVerdict;
+    } cases[] = {
+        {{-1, 2, -2, 3}, {3, 0, 0}, 0, 0},
+        {{2, -4, 4, -6}, {1, -1, 0}, 0, 0},  // another multiple, another point of P
+        {{-3, 6, -6, 9}, {0, 0, 1}, 0, 1},   // (0, 0, 1) misses P
+        {{-1, 2, -2, 3}, {9, 0, 3}, 0, 1},   // M is not on P
+        {{-1, 2, -2, -3}, {3, 0, 0}, 1, 0},
+        {{1, 2, -2, 3}, {-1, -2, 0}, 1, 0},
+        {{0, 0, 0, 0}, {3, 0, 0}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t1.d = 4;
+        a.t1.P = c.P;
+        a.t1.point0 = c.point0;
+        a = Checked(a, 1);
+        const std::int32_t p = c.planeVerdict, q = c.pointVerdict;
+        EXPECT_EQ(a.t1.P, (PlaneCoeffs{p, p, p, p})) << c.P[0] << " " << c.P[3];
+        EXPECT_EQ(a.t1.point0, (Vec3{q, q, q})) << c.point0[0];
+        EXPECT_EQ(a.t1.d, 0.0f);
+    }
 }
 
 TEST(AnalitChecker, TaskTwoAcceptsAnyPointOfTheLine)
@@ -100,18 +112,133 @@ TEST(AnalitChecker, TaskTwoAcceptsAnyPointOfTheLine)
     }
 }
 
-TEST(AnalitChecker, TaskTwoJudgesNormalsAndDirectionOneByOne)
+TEST(AnalitChecker, TaskTwoJudgesNormalsAndSByTheFormulaAndEachDirectionAsAMultiple)
 {
+    // n1 = (1, 3, -3), n2 = (2, 7, 1), S = [n1, n2] = (24, -7, 1).
+    const struct {
+        Vec3f canonical, parametric;
+        float canonicalVerdict, parametricVerdict;
+    } cases[] = {
+        {{24, -7, 1}, {-48, 14, -2}, 0, 0},
+        {{12, -3.5f, 0.5f}, {2.4f, -0.7f, 0.1f}, 0, 0},
+        {{24, -7, 1.02f}, {-24, -7, 1}, 1, 1},
+        {{0, 0, 0}, {24, 7, 1}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t2.n1n2S = {Vec3f{1, 3, -3}, Vec3f{2, 7, 1}, Vec3f{24, -7, 1}};
+        a.t2.m = {c.canonical[0], c.parametric[0]};
+        a.t2.n = {c.canonical[1], c.parametric[1]};
+        a.t2.p = {c.canonical[2], c.parametric[2]};
+        a = Checked(a, 2);
+        EXPECT_EQ(a.t2.n1n2S, (Mat3f{Vec3f{0, 0, 0}, Vec3f{0, 0, 0}, Vec3f{0, 0, 0}}));
+        const FloatPair verdicts{c.canonicalVerdict, c.parametricVerdict};
+        EXPECT_EQ(a.t2.m, verdicts) << c.canonical[0] << " / " << c.parametric[0];
+        EXPECT_EQ(a.t2.n, verdicts);
+        EXPECT_EQ(a.t2.p, verdicts);
+    }
+    // S stays the formula [n1, n2]: its opposite is wrong component by component.
     AnalitAnswers a;
-    a.t2.n1n2S = {Vec3f{1, 3, -3}, Vec3f{2, 7, 1}, Vec3f{24, -7, 1}};
-    a.t2.m = {24, -24};
-    a.t2.n = {-7, -7};
-    a.t2.p = {1, 1};
-    a = Checked(a, 2);
-    EXPECT_EQ(a.t2.n1n2S, (Mat3f{Vec3f{0, 0, 0}, Vec3f{0, 0, 0}, Vec3f{0, 0, 0}}));
-    EXPECT_EQ(a.t2.m, (FloatPair{0, 1}));
-    EXPECT_EQ(a.t2.n, (FloatPair{0, 0}));
-    EXPECT_EQ(a.t2.p, (FloatPair{0, 0}));
+    a.t2.n1n2S = {Vec3f{1, 3, -3}, Vec3f{2, 7, 1}, Vec3f{-24, 7, 1}};
+    EXPECT_EQ(Checked(a, 2).t2.n1n2S[2], (Vec3f{1, 1, 0}));
+}
+
+TEST(AnalitChecker, ParallelPlanesLeaveTheMissingLineUnjudged)
+{
+    // Variant 305: P1 = (1, -2, -3, 2) and P2 = (1, -2, -3, 3) are parallel.
+    AnalitAnswers a;
+    a.t2.M = {5, -1, 7};
+    a.t2.x0 = {1, 2};
+    a.t2.y0 = {3, 4};
+    a.t2.z0 = {5, 6};
+    a.t2.m = {1, 0};
+    a.t2.n = {2, 0};
+    a.t2.p = {3, 0};
+    a.t2.n1n2S = {Vec3f{1, -2, -3}, Vec3f{1, -2, -3}, Vec3f{0, 0, 0}};
+    AnalitAnswers right = Checked(a, 2, kParallelPlanesVariant);
+    EXPECT_TRUE(AllRight(right, 2));
+
+    a.t2.n1n2S[1] = {1, -2, 3};
+    a = Checked(a, 2, kParallelPlanesVariant);
+    EXPECT_EQ(a.t2.n1n2S[1], (Vec3f{0, 0, 1})) << "the normals are still judged";
+    EXPECT_EQ(a.t2.M, (Vec3f{0, 0, 0}));
+}
+
+TEST(AnalitChecker, TaskFourTakesAnyEquationOfThePlaneButNByItsFormula)
+{
+    const struct {
+        PlaneCoeffs P;
+        std::int32_t verdict;
+    } cases[] = {{{30, 42, -34, 64}, 0}, {{-30, -42, 34, -64}, 0}, {{15, 21, -17, 32}, 0},
+                 {{15, 21, -17, 33}, 1}, {{15, 21, 17, 32}, 1},     {{0, 0, 0, 0}, 1}};
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t4 = {{-7, 5, 0}, {-3, 7, 6}, {-30, -42, 34}, c.P, {4, -6, -2}};
+        a = Checked(a, 4);
+        EXPECT_EQ(a.t4.P, (PlaneCoeffs{c.verdict, c.verdict, c.verdict, c.verdict})) << c.P[3];
+        EXPECT_EQ(a.t4.n, (Vec3{1, 1, 1})) << "n = [M0M, S] has one sign";
+    }
+}
+
+TEST(AnalitChecker, TaskFourWithMOnTheLineTakesAnyPlaneThroughTheLine)
+{
+    // Variant 1657016915: M = (3, 5, -2) lies on the line (-4, 1, 4) + t (-7, -4, 6), so
+    // n = [M0M, S] = 0 and the plane is not determined.
+    const struct {
+        PlaneCoeffs P;
+        std::int32_t verdict;
+    } cases[] = {{{0, 0, 0, 0}, 0}, {{6, 0, 7, -4}, 0}, {{4, -7, 0, 23}, 0}, {{6, 0, 7, -5}, 1}, {{1, 1, 1, 1}, 1},
+                 {{0, 0, 0, 1}, 1}};
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t4 = {{7, 4, -6}, {-7, -4, 6}, {0, 0, 0}, c.P, {-4, 1, 4}};
+        a = Checked(a, 4, 1657016915);
+        EXPECT_EQ(a.t4.P, (PlaneCoeffs{c.verdict, c.verdict, c.verdict, c.verdict})) << c.P[0] << " " << c.P[3];
+        EXPECT_EQ(a.t4.n, (Vec3{0, 0, 0}));
+    }
+}
+
+TEST(AnalitChecker, TaskSevenTakesM0MEitherWay)
+{
+    // M = (-8, 6, 15), M0 = (1, 0, 3), S = (7, -6, -6): M - M0 = (-9, 6, 12),
+    // |[M0M, S]| = sqrt(2340) = 48.37, d = 4.39.
+    const struct {
+        Vec3 m0m;
+        std::int32_t verdict;
+    } cases[] = {{{-9, 6, 12}, 0}, {{9, -6, -12}, 0}, {{9, 6, 12}, 1}, {{-9, 6, -12}, 1}};
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t7 = {c.m0m, {7, -6, -6}, 48, 11, 4, {1, 0, 3}};
+        a = Checked(a, 7);
+        EXPECT_EQ(a.t7.M0M, (Vec3{c.verdict, c.verdict, c.verdict})) << c.m0m[0] << " " << c.m0m[1];
+        EXPECT_EQ(a.t7.crossLen, 0);
+        EXPECT_EQ(a.t7.d, 0);
+    }
+}
+
+TEST(AnalitChecker, IntegerLengthFieldsTakeTheIntegerPartOrTheNearestInteger)
+{
+    // Variant 5, task 6: |[S1, S2]| = sqrt(87200) = 295.3, d = 580 / 295.3 = 1.96;
+    // task 7: |[M0M, S]| = sqrt(1924) = 43.86, d = 8.77.
+    const struct {
+        int task;
+        std::int32_t crossLen, d, crossVerdict, dVerdict;
+    } cases[] = {
+        {6, 295, 1, 0, 0}, {6, 295, 2, 0, 0}, {6, 296, 3, 1, 1}, {6, 294, 0, 1, 1},
+        {7, 43, 8, 0, 0},  {7, 44, 9, 0, 0},  {7, 45, 10, 1, 1}, {7, 42, 7, 1, 1},
+    };
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t6.crossLen = a.t7.crossLen = c.crossLen;
+        a.t6.d = a.t7.d = c.d;
+        a = Checked(a, c.task, 5);
+        EXPECT_EQ(c.task == 6 ? a.t6.crossLen : a.t7.crossLen, c.crossVerdict) << c.task << ": " << c.crossLen;
+        EXPECT_EQ(c.task == 6 ? a.t6.d : a.t7.d, c.dVerdict) << c.task << ": " << c.d;
+    }
+    // Variant -1454515973, task 6: |[S1, S2]| = 961.8.
+    AnalitAnswers a;
+    a.t6.crossLen = 962;
+    EXPECT_EQ(Checked(a, 6).t6.crossLen, 0);
 }
 
 TEST(AnalitChecker, TasksThreeToFiveJudgeEachComponentAlone)

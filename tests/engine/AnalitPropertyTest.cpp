@@ -180,12 +180,35 @@ void CheckAnswersSatisfyTheData(std::uint32_t seed, const AnalitTaskData& t, con
 
 // The entries a student who solved everything right would type, built from the
 // shown data and the solvers' answers; `variant` picks among equally right forms.
+// An integer point of the plane, found by trying small coordinates for two axes.
+Vec3 IntegerPointOf(const PlaneCoeffs& p)
+{
+    for (int solved = 0; solved < 3; ++solved) {
+        const int u = (solved + 1) % 3, v = (solved + 2) % 3;
+        if (p[solved] == 0)
+            continue;
+        for (std::int64_t a = -60; a <= 60; ++a)
+            for (std::int64_t b = -60; b <= 60; ++b) {
+                const std::int64_t rest = -(p[3] + p[u] * a + p[v] * b);
+                if (rest % p[solved] != 0)
+                    continue;
+                Vec3 point{};
+                point[solved] = static_cast<std::int32_t>(rest / p[solved]);
+                point[u] = static_cast<std::int32_t>(a);
+                point[v] = static_cast<std::int32_t>(b);
+                return point;
+            }
+    }
+    ADD_FAILURE() << "no integer point found";
+    return {};
+}
+
 AnalitAnswers RightAnswers(const AnalitTaskData& t, const Solved& s, std::uint32_t variant)
 {
     AnalitAnswers a;
     a.t1.d = static_cast<float>(s.d1);
     a.t1.P = t.task1.P;
-    a.t1.point0 = t.task1.M;
+    a.t1.point0 = IntegerPointOf(t.task1.P);
 
     // Any point of the line: the solver's point moved along the line by a few steps.
     const double step = static_cast<double>(variant % 5) - 2.0;
@@ -256,7 +279,10 @@ std::size_t AxisOf(const AnswerSlot& slot, AnalitAnswers& a)
     const float* f = slot.f;
     for (std::size_t k = 0; k < 3; ++k) {
         FloatPair* c = k == 0 ? &a.t2.x0 : k == 1 ? &a.t2.y0 : &a.t2.z0;
-        if (f == &a.t2.M[k] || f == &(*c)[0] || f == &(*c)[1])
+        FloatPair* component = k == 0 ? &a.t2.m : k == 1 ? &a.t2.n : &a.t2.p;
+        if (f == &a.t2.M[k] || f == &(*c)[0] || f == &(*c)[1] || f == &(*component)[0] || f == &(*component)[1])
+            return k;
+        if (slot.i == &a.t1.point0[k])
             return k;
     }
     return 0;
@@ -278,7 +304,7 @@ void CheckVerdicts(std::uint32_t seed, const AnalitTaskData& t, const Solved& s,
     }
     for (int task = 1; task <= 7; ++task)
         for (const AnswerSlot& slot : Slots(right, task))
-            ASSERT_EQ(slot.wrong(), parallelPlanes && pointGroup(task, slot.group)) << "task " << task;
+            ASSERT_FALSE(slot.wrong()) << "task " << task;
 
     AnalitAnswers perturbed = RightAnswers(t, s, seed);
     std::array<std::size_t, 8> chosen{};
@@ -287,7 +313,10 @@ void CheckVerdicts(std::uint32_t seed, const AnalitTaskData& t, const Solved& s,
         const std::vector<AnswerSlot> slots = Slots(perturbed, task);
         chosen[task] = (seed / 7) % slots.size();
         const AnswerSlot& slot = slots[chosen[task]];
-        stillRight[task] = pointGroup(task, slot.group) && !parallelPlanes && StaysOnLine(s.dir, AxisOf(slot, perturbed));
+        // A point moved along the line stays on it, a direction scaled along its only
+        // axis stays a multiple, a point of P moved along P stays on it.
+        stillRight[task] = (pointGroup(task, slot.group) && StaysOnLine(s.dir, AxisOf(slot, perturbed))) ||
+                           (task == 1 && slot.group == kGroupPlanePoint && t.task1.P[AxisOf(slot, perturbed)] == 0);
         slot.perturb();
     }
     rnd::srand(seed);
@@ -298,8 +327,8 @@ void CheckVerdicts(std::uint32_t seed, const AnalitTaskData& t, const Solved& s,
         const AnswerSlot& hit = slots[chosen[task]];
         for (std::size_t k = 0; k < slots.size(); ++k) {
             const bool sameGroup = k == chosen[task] || (hit.group != 0 && slots[k].group == hit.group);
-            const bool expectWrong =
-                (sameGroup && !stillRight[task]) || (parallelPlanes && pointGroup(task, slots[k].group));
+            // Parallel planes have no line: its points and directions are not judged.
+            const bool expectWrong = sameGroup && !stillRight[task] && !(parallelPlanes && pointGroup(task, hit.group));
             ASSERT_EQ(slots[k].wrong(), expectWrong) << "task " << task << " field " << k << " perturbed "
                                                       << chosen[task];
         }

@@ -204,10 +204,10 @@ TEST(AnalitStream, ParallelPlanesOfTaskTwo)
     a.t2.x0 = {1, 1};
     Seed(kSeed);
     RunCheckers(a, 2);
-    EXPECT_EQ(a.t2.M, (Vec3f{1, 1, 1}));
+    EXPECT_EQ(a.t2.M, (Vec3f{0, 0, 0})) << "no line, so no point of it is judged";
     EXPECT_EQ(a.t2.n1n2S, (Mat3f{Vec3f{0, 0, 0}, Vec3f{0, 0, 0}, Vec3f{0, 0, 0}}));
     for (const FloatPair& point0 : {a.t2.x0, a.t2.y0, a.t2.z0})
-        EXPECT_EQ(point0, (FloatPair{1, 1}));
+        EXPECT_EQ(point0, (FloatPair{0, 0}));
     for (const FloatPair& component : {a.t2.m, a.t2.n, a.t2.p})
         EXPECT_EQ(component, (FloatPair{0, 0}));
 }

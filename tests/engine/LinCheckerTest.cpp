@@ -180,6 +180,15 @@ Entries AfterChain(std::int32_t seed, int faculty, int task, Entries e)
     return e;
 }
 
+// A column of task 6's fundamental system is judged as one solution (entry 0 is the
+// rank, then F row by row); every other integer entry alone.
+bool SameIntGroup(int task, std::size_t k, std::size_t m)
+{
+    if (task == 6 && k > 0 && m > 0)
+        return (k - 1) % 3 == (m - 1) % 3;
+    return k == m;
+}
+
 } // namespace
 
 // ---- Verdict tables -------------------------------------------------------------
@@ -307,52 +316,74 @@ TEST(LinChecker, Task5JudgesEachUnknownAlone)
     EXPECT_EQ(AfterChain(kVariant, 3, 5, e).xyz, (Vec3{0, 1, 1}));
 }
 
-TEST(LinChecker, Task6Table)
+TEST(LinChecker, Task6TakesAnyBasisOfTheSolutions)
 {
     const Mat5x3 facultyThree{{{41, 17, 12}, {-32, -13, -10}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     const Mat5x3 facultyTen{{{1, 11, -1}, {-4, -17, -1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    Mat5x3 swapped = facultyThree; // the same solutions, another order: wrong entry by entry
+    Mat5x3 swapped = facultyThree; // the same solutions in another order
     for (auto& row : swapped)
         std::swap(row[0], row[1]);
+    Mat5x3 combined = facultyThree; // L1 + L2, -2 L2, L3: another basis
+    for (auto& row : combined) {
+        row[0] = row[0] + row[1];
+        row[1] = -2 * row[1];
+    }
+    Mat5x3 dependent = facultyThree; // L3 := L1 + L2: all solutions, no basis
+    for (auto& row : dependent)
+        row[2] = row[0] + row[1];
+    Mat5x3 zeroColumn = facultyThree;
+    for (auto& row : zeroColumn)
+        row[1] = 0;
+    Mat5x3 notASolution = facultyThree;
+    notASolution[4][2] = 2;
     const struct {
+        const char* what;
         int faculty;
         std::int32_t rank;
         Mat5x3 F;
-        bool allRight;
-    } cases[] = {{3, 2, facultyThree, true}, {10, 2, facultyTen, true}, {3, 2, swapped, false}, {3, 3, facultyThree, false}};
+        std::array<std::int32_t, 3> columns; // verdict of each column
+        std::int32_t rankVerdict;
+    } cases[] = {
+        {"z, u, v free", 3, 2, facultyThree, {0, 0, 0}, 0},
+        {"two rows", 10, 2, facultyTen, {0, 0, 0}, 0},
+        {"columns swapped", 3, 2, swapped, {0, 0, 0}, 0},
+        {"combined and scaled", 3, 2, combined, {0, 0, 0}, 0},
+        {"dependent columns", 3, 2, dependent, {1, 1, 1}, 0},
+        {"a zero column", 3, 2, zeroColumn, {0, 1, 0}, 0},
+        {"a column off the solutions", 3, 2, notASolution, {0, 0, 1}, 0},
+        {"the other faculty's system", 3, 2, facultyTen, {1, 1, 1}, 0},
+        {"wrong rank", 3, 3, facultyThree, {0, 0, 0}, 1},
+    };
     for (const auto& c : cases) {
         Entries e;
         e.rank6 = c.rank;
         e.F6 = c.F;
         e = AfterChain(kVariant, c.faculty, 6, e);
-        EXPECT_EQ(e.rank6 == 0 && e.F6 == Mat5x3{}, c.allRight) << "faculty " << c.faculty;
-        if (c.F == swapped) {
-            EXPECT_EQ(e.F6[0][0], 1);
-            EXPECT_EQ(e.F6[2][2], 0);
-        }
+        EXPECT_EQ(e.rank6, c.rankVerdict) << c.what;
+        for (const auto& row : e.F6)
+            EXPECT_EQ(row, c.columns) << c.what;
     }
 }
 
 // The system of the student variant: rows (4, 2, 3, 1), (-3, -5, 4, -1), (-4, 1, 5, 2),
-// (-8, 5, 18, 7), right-hand sides 7, -22, -11, -26.
-TEST(LinChecker, Task7ParticularSolutionsAndTolerance)
+// (-8, 5, 18, 7), right-hand sides 7, -22, -11, -26. Its solutions form the line
+// (2, 1, -2, 3) + s (24, -83, -39, 187); the one with u = 0 is (302, 436, -257) / 187
+// = (1.6150, 2.3316, -1.3743).
+TEST(LinChecker, Task7ParticularSolutionIsNearAnExactSolutionComponentByComponent)
 {
-    // x off by e: column 0 is (4, -3, -4, -8), so the last equation misses by 8e.
-    const float e1 = 0.0099f / 8;
-    const float e2 = 0.0101f / 8;
     const struct {
         LinChecker::Float4 particular;
         float verdict;
     } cases[] = {
         {{2, 1, -2, 3}, 0.0f},
         {{26, -82, -41, 190}, 0.0f},
+        {{1.61f, 2.33f, -1.37f, 0}, 0.0f}, // typed to two decimals
+        {{1.615f, 2.332f, -1.374f, 0}, 0.0f},
+        {{1.6f, 2.33f, -1.37f, 0}, 1.0f},
         {{2, 1, -2, 2}, 1.0f},
-        {{2.125f, 1, -2, 3}, 1.0f},         // misses the first equation by 0.5
-        {{2 + 0.005f / 8, 1, -2, 3}, 0.0f}, // misses no equation by more than 0.005
-        {{2, 1, -2, 3 + 0.0099f / 7}, 0.0f}, // column 3's largest coefficient is 7
-        {{2, 1, -2, 3 + 0.0101f / 7}, 1.0f},
-        {{2 + e1, 1, -2, 3}, 0.0f},
-        {{2 + e2, 1, -2, 3}, 1.0f},
+        {{2.0099f, 1, -2, 3}, 0.0f},
+        {{2.02f, 1, -2, 3}, 1.0f}, // the line cannot move x by 0.02 without moving y by 0.07
+        {{2, 1, -2, 3.0099f}, 0.0f},
         {{NAN, 1, -2, 3}, 1.0f},
         {{INFINITY, 1, -2, 3}, 1.0f},
         {{3e38f, 3e38f, 3e38f, 3e38f}, 1.0f},
@@ -366,6 +397,106 @@ TEST(LinChecker, Task7ParticularSolutionsAndTolerance)
             EXPECT_EQ(v, c.verdict) << c.particular[0] << " " << c.particular[3];
         for (float v : e.constants)
             EXPECT_EQ(v, c.verdict);
+    }
+}
+
+// The solution with a chosen variable at 0, each component rounded to two decimals, is
+// right in every variant where that variable can be free.
+TEST(LinChecker, Task7SolutionTypedToTwoDecimalsIsRight)
+{
+    int tried = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::int32_t seed = i * 7919 - 123456;
+        lintest::SeedBefore(seed, 3, 7);
+        const std::uint32_t start = rnd::state();
+        LinTaskData d;
+        lintest::Generate(7, 3, d);
+        const auto A = lintest::ToVectors(d.task7.A);
+        // The null vector of rows 0 to 2 by cofactors; zero when they are dependent.
+        std::array<std::int64_t, 4> null{};
+        for (int j = 0; j < 4; ++j) {
+            std::vector<std::vector<std::int64_t>> minor;
+            for (int r = 0; r < 3; ++r) {
+                std::vector<std::int64_t> row;
+                for (int c = 0; c < 4; ++c)
+                    if (c != j)
+                        row.push_back(A[r][c]);
+                minor.push_back(row);
+            }
+            null[j] = (j % 2 == 0 ? 1 : -1) * lintest::Determinant(minor);
+        }
+        lintest::Answers answers;
+        rnd::setState(start);
+        lintest::Solve(7, 3, answers);
+        for (int zeroed = 0; zeroed < 4; ++zeroed) {
+            if (null[zeroed] == 0)
+                continue;
+            ++tried;
+            LinChecker::Float4 typed{};
+            const double s = -static_cast<double>(answers.xyzu[zeroed]) / static_cast<double>(null[zeroed]);
+            for (int k = 0; k < 4; ++k) {
+                const double exact = answers.xyzu[k] + s * static_cast<double>(null[k]);
+                typed[k] = static_cast<float>(std::round(exact * 100) / 100);
+            }
+            typed[zeroed] = 0;
+            Entries e;
+            e.particular = typed;
+            rnd::setState(start);
+            Check(7, 3, e);
+            ASSERT_EQ(e.particular[0], 0.0f) << "seed " << seed << ", variable " << zeroed << " at 0";
+        }
+    }
+    EXPECT_GT(tried, 600);
+}
+
+// The general solution with one variable free: X = 0.128 U + 1.615, Y = -0.444 U + 2.332,
+// Z = -0.209 U - 1.374 for U free; X free gives Y = -3.458 X + 7.917, Z = -1.625 X + 1.25,
+// U = 7.792 X - 12.583.
+TEST(LinChecker, Task7GeneralSolutionCoefficientsAndFreeVariables)
+{
+    using Free = LinChecker::Free4;
+    using Coefs = LinChecker::Mat4f;
+    const Free uFree{false, false, false, true};
+    const Free xFree{true, false, false, false};
+    const Coefs uCoefs{{{0, 0, 0, 0.13f}, {0, 0, 0, -0.44f}, {0, 0, 0, -0.21f}, {9, 9, 9, 9}}};
+    const LinChecker::Float4 uConstants{1.61f, 2.33f, -1.37f, 0};
+    Coefs xCoefs{};
+    xCoefs[1][0] = -3.46f;
+    xCoefs[2][0] = -1.63f;
+    xCoefs[3][0] = 7.79f;
+    const LinChecker::Float4 xConstants{0, 7.92f, 1.25f, -12.58f};
+    Coefs uWrongCoef = uCoefs;
+    uWrongCoef[1][3] = -0.46f;
+    Coefs uStrayCoef = uCoefs; // a coefficient of a variable that is not free
+    uStrayCoef[0][2] = 0.5f;
+    const struct {
+        const char* what;
+        Free free;
+        Coefs coefs;
+        LinChecker::Float4 constants;
+        float verdict;
+    } cases[] = {
+        {"U free", uFree, uCoefs, uConstants, 0.0f},
+        {"X free", xFree, xCoefs, xConstants, 0.0f},
+        {"a wrong coefficient", uFree, uWrongCoef, uConstants, 1.0f},
+        {"a non-zero unticked column", uFree, uStrayCoef, uConstants, 1.0f},
+        {"a wrong constant", uFree, uCoefs, {1.61f, 2.33f, -1.39f, 0}, 1.0f},
+        {"U's constants with X ticked", xFree, uCoefs, uConstants, 1.0f},
+        {"no free variable", {}, uCoefs, uConstants, 1.0f},
+        {"two free variables", {false, false, true, true}, uCoefs, uConstants, 1.0f},
+    };
+    for (const auto& c : cases) {
+        lintest::SeedBefore(kVariant, 3, 7);
+        std::int32_t rankA = 3, rankAb = 3;
+        LinChecker::Float4 particular{2, 1, -2, 3};
+        LinChecker::Float4 k = c.constants;
+        Coefs coefs = c.coefs;
+        LinChecker().CheckLinTask7(&rankA, &rankAb, &particular, &k[0], &k[1], &k[2], &k[3], c.free, &coefs);
+        EXPECT_EQ(k, (LinChecker::Float4{c.verdict, c.verdict, c.verdict, c.verdict})) << c.what;
+        for (const auto& row : coefs)
+            EXPECT_EQ(row, (LinChecker::Float4{c.verdict, c.verdict, c.verdict, c.verdict})) << c.what;
+        EXPECT_EQ(particular, LinChecker::Float4{}) << c.what;
+        EXPECT_EQ(rankA, 0);
     }
 }
 
@@ -448,6 +579,29 @@ TEST(LinChecker, Task8EigenvectorsAndCoefficients)
         EXPECT_EQ(e.charCoef, (Vec3{0, 0, 0}));
     }
 
+    // Large components: the row against c·v component by component, c from the largest.
+    const struct {
+        int faculty;
+        std::int32_t seed;
+        Vec3 lambda;
+        Vec3f row0;
+        float verdict0;
+    } large[] = {
+        {1, 10, {3, 1, -1}, {-19, -7, 1}, 0.0f},
+        {1, 10, {3, 1, -1}, {-18.5f, -7, 1}, 1.0f}, // A h - 3 h = (-0.5, 0.5, 0.5)
+        {1, 10, {3, 1, -1}, {9.5f, 3.5f, -0.5f}, 0.0f},
+        {10, 27, {2, -1, -3}, {2, -11, 1}, 0.0f},
+        {10, 27, {2, -1, -3}, {2, -10.5f, 1}, 1.0f},
+        {10, 27, {2, -1, -3}, {-0.18f, 1, -0.09f}, 0.0f},
+    };
+    for (const auto& c : large) {
+        Entries e;
+        e.lambda = c.lambda;
+        e.H[0] = c.row0;
+        e = AfterChain(c.seed, c.faculty, 8, e);
+        EXPECT_EQ(e.H[0], (Vec3f{c.verdict0, c.verdict0, c.verdict0})) << c.row0[0] << " " << c.row0[1];
+    }
+
     Entries e;
     e.charCoef = {2, -5, -6}; // the equation with the opposite signs
     EXPECT_EQ(AfterChain(kVariant, 3, 8, e).charCoef, (Vec3{1, 0, 1}));
@@ -494,7 +648,8 @@ TEST(LinChecker, RightEntriesPassAndOneWrongEntryFailsAlone)
                     wrong = RunFrom(p, task, faculty, wrong);
                     const Verdicts v = Collect(task, faculty, wrong);
                     for (std::size_t m = 0; m < intCount; ++m)
-                        ASSERT_EQ(v.ints[m], m == k ? 1 : 0) << "perturbed entry " << k << ", verdict " << m;
+                        ASSERT_EQ(v.ints[m], SameIntGroup(task, k, m) ? 1 : 0)
+                            << "perturbed entry " << k << ", verdict " << m;
                     for (std::size_t g = 0; g < v.groups.size(); ++g)
                         ASSERT_EQ(v.groups[g], task == 8 && g == k ? 1.0f : 0.0f) << "group " << g;
                 }

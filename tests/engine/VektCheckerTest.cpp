@@ -58,31 +58,64 @@ TEST(VektChecker, SeedZeroTask2AcceptsTheConventionAndTheExactProjection)
     }
 }
 
-TEST(VektChecker, SeedZeroTask3JudgesEveryComponentOnItsOwn)
+TEST(VektChecker, SeedZeroTask3TakesBothOrientationsAsGroups)
 {
-    struct Case {
-        std::int32_t lenC;
+    // a = (-6, -77, -158), b = (-3, 40, 78), [a, b] = (314, 942, -471), |[a, b]| = 1099.
+    const Vec3 a{-6, -77, -158}, b{-3, 40, 78}, c{314, 942, -471}, minusC{-314, -942, 471}, zero{};
+    const Vec3f unit{0.29f, 0.86f, -0.43f}, minusUnit{-0.29f, -0.86f, 0.43f};
+    const struct {
+        const char* what;
+        Vec3 row0, row1, C;
         Vec3f unit;
-        std::int32_t lenCV;
-        Vec3f unitV;
+        std::int32_t rows, C_, unit_; // verdicts of the groups
     } cases[] = {
-        {1099, {0.29f, 0.86f, -0.43f}, 0, {0.0f, 0.0f, 0.0f}},
-        {1098, {0.27f, 0.86f, -0.43f}, 1, {1.0f, 0.0f, 0.0f}},
+        {"a, b and their product", a, b, c, unit, 0, 0, 0},
+        {"b, a and theirs", b, a, minusC, minusUnit, 0, 0, 0},
+        {"the sign of C follows the rows", a, b, minusC, minusUnit, 0, 1, 0},
+        {"the unit follows a right C", a, b, c, minusUnit, 0, 0, 1},
+        {"either unit beside a wrong C", a, b, zero, minusUnit, 0, 1, 0},
+        {"either C beside wrong rows", a, c, minusC, minusUnit, 1, 0, 0},
+        {"one wrong component spoils the unit", a, b, c, {0.27f, 0.86f, -0.43f}, 0, 0, 1},
+        {"a unit vector of mixed signs", zero, zero, zero, {0.29f, -0.86f, -0.43f}, 1, 1, 1},
     };
-    for (Case c : cases) {
-        Mat3 rows{{{-6, -77, -158}, {-3, 40, 78}, {314, 942, -471}}};
+    for (const auto& k : cases) {
+        Mat3 rows{k.row0, k.row1, k.C};
+        std::int32_t lenC = 1099;
+        Vec3f u = k.unit;
         StartVektTask(0, 3);
-        VektChecker::CheckVektTask3(&rows, &c.lenC, &c.unit);
-        EXPECT_EQ(rows, Mat3{});
-        EXPECT_EQ(c.lenC, c.lenCV);
-        EXPECT_EQ(c.unit, c.unitV);
+        VektChecker::CheckVektTask3(&rows, &lenC, &u);
+        const auto group = [](std::int32_t v) { return Vec3{v, v, v}; };
+        const auto groupF = [](std::int32_t v) { return Vec3f{float(v), float(v), float(v)}; };
+        EXPECT_EQ(rows[0], group(k.rows)) << k.what;
+        EXPECT_EQ(rows[1], group(k.rows)) << k.what;
+        EXPECT_EQ(rows[2], group(k.C_)) << k.what;
+        EXPECT_EQ(u, groupF(k.unit_)) << k.what;
+        EXPECT_EQ(lenC, 0);
     }
-    Mat3 rows{{{-6, -77, -158}, {314, 942, -471}, {-3, 40, 78}}};
-    std::int32_t lenC = 1099;
-    Vec3f unit{};
-    StartVektTask(0, 3);
-    VektChecker::CheckVektTask3(&rows, &lenC, &unit);
-    EXPECT_EQ(rows, (Mat3{{{0, 0, 0}, {1, 1, 1}, {1, 1, 1}}})) << "rows b and c exchanged";
+}
+
+TEST(VektChecker, IntegerLengthFieldsTakeTheIntegerPartOrTheNearestInteger)
+{
+    // Seed 62: [a, b] = (-100890, 107616, -13452) of length 148124.78...
+    for (const auto& [typed, verdict] : {std::pair{148124, 0}, {148125, 0}, {148123, 1}, {148126, 1}}) {
+        Mat3 rows{{{850, 613, -1471}, {-1746, -1275, 2895}, {-100890, 107616, -13452}}};
+        std::int32_t lenC = typed;
+        Vec3f unit{-0.68f, 0.73f, -0.09f};
+        StartVektTask(62, 3);
+        VektChecker::CheckVektTask3(&rows, &lenC, &unit);
+        EXPECT_EQ(lenC, verdict) << typed;
+        EXPECT_EQ(rows, Mat3{});
+        EXPECT_EQ(unit, Vec3f{});
+    }
+    // Seed 3, task 4: |BC x BA| = sqrt(1924) = 43.86...
+    for (const auto& [typed, verdict] : {std::pair{43, 0}, {44, 0}, {42, 1}, {45, 1}}) {
+        std::int32_t crossLen = typed, lenBC = 5;
+        float h = 8.6f;
+        Vec3 BA{8, -3, -2}, BC{0, 3, -4};
+        StartVektTask(3, 4);
+        VektChecker::CheckVektTask4(&crossLen, &lenBC, &h, &BA, &BC);
+        EXPECT_EQ(crossLen, verdict) << typed;
+    }
 }
 
 TEST(VektChecker, SeedZeroTask4AndTheToleranceEdges)
@@ -91,7 +124,8 @@ TEST(VektChecker, SeedZeroTask4AndTheToleranceEdges)
     struct Case {
         float h;
         float verdict;
-    } cases[] = {{2.0f, 0.0f}, {1.995f, 0.0f}, {2.005f, 0.0f}, {1.98f, 1.0f}, {2.02f, 1.0f}, {-2.0f, 1.0f}};
+    } cases[] = {{2.0f, 0.0f},    {1.995f, 0.0f}, {2.005f, 0.0f}, {1.98f, 1.0f}, {2.02f, 1.0f},
+                 {-2.0f, 1.0f},   {2.01f, 1.0f},  {1.99f, 1.0f},  {2.0099f, 0.0f}, {1.9901f, 0.0f}};
     for (Case c : cases) {
         std::int32_t crossLen = 22, lenBC = 11;
         Vec3 BA{6, 11, 4}, BC{6, 9, 2};
@@ -154,7 +188,7 @@ TEST(VektChecker, SeedZeroTask5JudgesAbsoluteValuesFromVertexB)
     }
 }
 
-TEST(VektChecker, CollinearBaseFinishesWithTheHeightWrong)
+TEST(VektChecker, CollinearBaseLeavesTheMissingHeightUnjudged)
 {
     // Seed 27: B = (147, 243, 193), C = (3, 3, 1), D = (12, 18, 13) lie on one line.
     const VektStream s = GenerateVektStream(27);
@@ -167,7 +201,15 @@ TEST(VektChecker, CollinearBaseFinishesWithTheHeightWrong)
         EXPECT_EQ(edges, Mat3{});
         EXPECT_EQ(mixed, 0);
         EXPECT_EQ(crossLen, 0);
-        EXPECT_EQ(h, 1.0f) << "no height exists";
+        EXPECT_EQ(h, 0.0f) << "no height exists, so none is asked for";
         EXPECT_EQ(rnd::state(), s.stateAfter[5]);
     }
+    // The rest is still judged.
+    Mat3 edges{{{-146, -242, -193}, {-144, -240, -192}, {-135, -225, -181}}};
+    std::int32_t mixed = 1, crossLen = 0;
+    float h = 0;
+    rnd::setState(s.stateBefore[5]);
+    VektChecker::CheckVektTask5(&edges, &mixed, &crossLen, &h);
+    EXPECT_EQ(edges[2], (Vec3{0, 0, 1}));
+    EXPECT_EQ(mixed, 1);
 }

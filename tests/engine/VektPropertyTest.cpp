@@ -178,6 +178,16 @@ std::vector<double> Check(int k, const VektStream& s, const Entries& e)
     return r;
 }
 
+// Task 3 judges its rows a, b as one group, C as another and its unit vector as a third;
+// every other entry stands alone.
+bool SameGroup(int task, std::size_t n, std::size_t m)
+{
+    if (task != 3)
+        return n == m;
+    const auto group = [](std::size_t i) { return i < 6 ? 0 : i < 9 ? 1 : i == 9 ? 2 : 3; };
+    return group(n) == group(m);
+}
+
 bool CollinearBase(const VektTaskData& d)
 {
     const Vec3L cross = Cross(Diff(d.task5.B, d.task5.C), Diff(d.task5.D, d.task5.C));
@@ -252,19 +262,21 @@ TEST(VektProperties, SolverAnswersPassTheCheckersAndEveryWrongEntryIsCaught)
         for (int k = 1; k <= 5; ++k) {
             SCOPED_TRACE(::testing::Message() << "task " << k);
             const Entries right = RightEntries(k, s);
-            std::vector<double> expected(right.values.size(), 0.0);
-            if (k == 5 && CollinearBase(s.shown)) {
-                expected.back() = 1.0; // no height exists, whatever is entered
-                ++collinearSeen;
-            }
+            const std::vector<double> expected(right.values.size(), 0.0);
+            if (k == 5 && CollinearBase(s.shown))
+                ++collinearSeen; // no height exists, so none is judged
             EXPECT_EQ(Check(k, s, right), expected);
 
-            // A large slip: also clear of the exact values that tasks 2 and 4 accept.
+            // A large slip: also clear of the exact values that tasks 2 and 4 accept, and
+            // below the integer part that a length field accepts besides the nearest integer.
             for (std::size_t n = 0; n < right.values.size(); ++n) {
                 Entries slipped = right;
-                slipped.values[n] += right.isFloat[n] ? 0.5 : 1.0;
+                slipped.values[n] += right.isFloat[n] ? 0.5 : -1.0;
                 std::vector<double> withSlip = expected;
-                withSlip[n] = 1.0;
+                for (std::size_t m = 0; m < withSlip.size(); ++m)
+                    withSlip[m] = SameGroup(k, n, m) ? 1.0 : 0.0;
+                if (k == 5 && n == 11 && CollinearBase(s.shown))
+                    withSlip[n] = 0.0;
                 EXPECT_EQ(Check(k, s, slipped), withSlip) << "entry " << n;
             }
         }

@@ -343,7 +343,11 @@ TEST_F(GroupZadTest, InformationLeavesTheWindowAsItWas)
 TEST_F(GroupZadTest, HelpOpensTheHelpFileBesideTheProgramAndChangesNothing)
 {
     std::vector<QString> opened;
-    help_file::setOpenerForTests([&](const QString& path) { opened.push_back(path); });
+    ASSERT_TRUE(QFile(dir.filePath("Help.hlp")).open(QIODevice::WriteOnly));
+    help_file::setOpenerForTests([&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    });
     Settings(Topic::Vector, {2});
     OpenGroup(1, 2, [&] {
         TForm_group_zad& w = *Form_group_zad;

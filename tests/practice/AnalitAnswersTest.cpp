@@ -23,11 +23,14 @@ using analit_right::Solved;
 
 Solved Solve() { return analit_right::Solve(kVariant); }
 
-// Fields judged as one group: a point of a line (task 2) and M1M2 (task 6).
+// Fields judged as one group: the plane and its point (task 1), a point and a direction
+// of the line (task 2), the plane (task 4), M1M2 (task 6) and M0M (task 7).
 std::set<int> GroupOf(int edit)
 {
-    for (const std::set<int>& group : {std::set<int>{76, 77, 78}, std::set<int>{1, 3, 5}, std::set<int>{7, 8, 9},
-                                       std::set<int>{46, 47, 48}})
+    for (const std::set<int>& group :
+         {std::set<int>{69, 70, 71, 72}, std::set<int>{73, 74, 75}, std::set<int>{76, 77, 78}, std::set<int>{1, 3, 5},
+          std::set<int>{7, 8, 9}, std::set<int>{2, 4, 6}, std::set<int>{10, 11, 12}, std::set<int>{32, 33, 34, 35},
+          std::set<int>{46, 47, 48}, std::set<int>{58, 59, 60}})
         if (group.count(edit))
             return group;
     return {edit};

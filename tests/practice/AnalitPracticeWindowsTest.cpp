@@ -6,6 +6,8 @@
 #include "Rng.h"
 #include "Test_analit.h"
 #include "VektAnalitWindowFixture.h"
+#include <algorithm>
+#include <set>
 
 using namespace practice_window;
 
@@ -72,6 +74,17 @@ protected:
             edits.push_back(slot.edit);
         return edits;
     }
+    // The last field of the tab that is judged alone, not as part of a group.
+    int LoneField(int task)
+    {
+        static const std::set<int> grouped{69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 1,  2,  3,  4,  5,  6,  7,  8, 9,
+                                           10, 11, 12, 32, 33, 34, 35, 46, 47, 48, 58, 59, 60};
+        const std::vector<int> fields = Fields(task);
+        for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+            if (!grouped.count(*it))
+                return *it;
+        return 0;
+    }
     practice::EntryKind KindOf(int task, int edit)
     {
         practice::AnalitAnswers answers;
@@ -81,12 +94,18 @@ protected:
         return practice::EntryKind::Integer;
     }
 
-    analit_right::Entries Right(int task)
+    analit_right::Entries Right(int task, std::int32_t variant = kVariant)
     {
         AnalitTaskData data;
-        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        rnd::srand(static_cast<std::uint32_t>(variant));
         statements::ReplayAnalitGenerators(kTasks, data);
-        return analit_right::RightEntries(task, data, analit_right::Solve(kVariant));
+        return analit_right::RightEntries(task, data, analit_right::Solve(variant));
+    }
+    // Types the entries into the fields of the task that the window reads.
+    void EnterAll(int task, const analit_right::Entries& entries)
+    {
+        for (int edit : Fields(task))
+            Enter(edit, Typed(entries.at(edit)));
     }
     std::vector<std::string> Statement(int task, statements::Occasion occasion)
     {
@@ -157,7 +176,7 @@ TYPED_TEST(AnalitPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithIts
 TYPED_TEST(AnalitPracticeWindow, TabChangeWritesTheStatementAndKeepsTheEntries)
 {
     this->Open({}, [this] {
-        const int wrong = this->Fields(1).back();
+        const int wrong = this->LoneField(1);
         this->EnterRight(1, wrong);
         EXPECT_TRUE(ui::UserClick(this->W().Button2));
         this->SwitchTo(4);
@@ -185,17 +204,97 @@ TYPED_TEST(AnalitPracticeWindow, RightEntriesOnEveryTabAreRight)
     });
 }
 
-// The last field of each tab is judged alone, never as part of a group.
 TYPED_TEST(AnalitPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
 {
     this->Open({}, [this] {
         for (int task = 1; task <= kTasks; ++task) {
             this->SwitchTo(task);
-            const int wrong = this->Fields(task).back();
+            const int wrong = this->LoneField(task);
+            if (wrong == 0)
+                continue; // the test window's plane of task 4 is one group
             this->EnterRight(task, wrong);
             EXPECT_TRUE(ui::UserClick(this->W().Button2));
             this->ExpectVerdict(false);
             this->ExpectColours(task, wrong);
+        }
+    });
+}
+
+// Every valid form of an answer passes: another equation of the plane and another point
+// of it (task 1: -x + 2y - 2z + 3 = 0), other directions of the line (task 2: S = (24,
+// -7, 1)), another equation of the plane (task 4: 30x + 42y - 34z + 64 = 0), and the
+// vector M0M the other way round (task 7: M - M0 = (-9, 6, 12)).
+TYPED_TEST(AnalitPracticeWindow, EveryValidFormOfAnAnswerIsRight)
+{
+    this->Open({}, [this] {
+        const std::pair<int, analit_right::Entries> cases[] = {
+            {1, {{69, 2}, {71, -4}, {70, 4}, {72, -6}, {73, 1}, {74, -1}, {75, 0}}},
+            {2, {{2, -48}, {4, 14}, {6, -2}, {10, 12}, {11, -3.5}, {12, 0.5}}},
+            {4, {{32, -15}, {33, -21}, {34, 17}, {35, -32}}},
+            {7, {{58, 9}, {59, -6}, {60, -12}}},
+        };
+        for (const auto& [task, changes] : cases) {
+            this->SwitchTo(task);
+            analit_right::Entries entries = this->Right(task);
+            for (const auto& [edit, value] : changes)
+                entries[edit] = value;
+            this->EnterAll(task, entries);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(true);
+            this->ExpectColours(task);
+        }
+        // The point M itself does not lie on the plane of task 1.
+        this->SwitchTo(1);
+        analit_right::Entries atM = this->Right(1);
+        atM[73] = 9;
+        atM[74] = 0;
+        atM[75] = 3;
+        this->EnterAll(1, atM);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(this->Fields(1).size() == 1); // the test window reads d alone
+    });
+}
+
+// Variant 305 draws parallel planes in task 2: there is no line, so its point and
+// direction are not judged and stay in the window colour; the normals and S still are.
+TYPED_TEST(AnalitPracticeWindow, ParallelPlanesPassWithTheOtherFieldsRight)
+{
+    this->Open({}, [this] {
+        this->W().VariantNumber = 305;
+        this->SwitchTo(2);
+        analit_right::Entries entries{{79, 1}, {80, -2}, {81, -3}, {82, 1}, {83, -2}, {84, -3}, {85, 0}, {86, 0}, {87, 0}};
+        for (int edit : this->Fields(2))
+            entries.emplace(edit, 5.5);
+        this->EnterAll(2, entries);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+        this->ExpectColours(2);
+        const std::vector<int> fields = this->Fields(2);
+        if (std::find(fields.begin(), fields.end(), 81) != fields.end()) {
+            this->Enter(81, "3");
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(false);
+            this->ExpectColours(2, 81);
+        }
+    });
+}
+
+// Variant 5: |[S1, S2]| = 295.3 and d = 1.96 in task 6, |[M0M, S]| = 43.86 and d = 8.77
+// in task 7; the integer fields take the nearest integer as well as the integer part.
+TYPED_TEST(AnalitPracticeWindow, LengthFieldsTakeTheNearestInteger)
+{
+    this->Open({}, [this] {
+        this->W().VariantNumber = 5;
+        for (const auto& [task, changes] :
+             {std::pair{6, analit_right::Entries{{57, 2}}}, {7, analit_right::Entries{{64, 44}, {66, 9}}}}) {
+            this->SwitchTo(task);
+            analit_right::Entries entries = this->Right(task, 5);
+            for (const auto& [edit, value] : changes)
+                entries[edit] = value;
+            this->EnterAll(task, entries);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(true);
+            this->ExpectColours(task);
         }
     });
 }

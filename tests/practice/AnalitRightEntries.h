@@ -32,6 +32,31 @@ inline double Parameter(const Vec3& from, const Vec3& to, const Vec3& dir)
     return 0;
 }
 
+// An integer point of the plane (the point of its point-normal form), found by trying
+// small coordinates on two axes; the shown planes always have one.
+inline Vec3 PointOf(const PlaneCoeffs& p)
+{
+    for (int solved = 0; solved < 3; ++solved) {
+        const int u = (solved + 1) % 3, v = (solved + 2) % 3;
+        if (p[static_cast<std::size_t>(solved)] == 0)
+            continue;
+        for (std::int32_t a = -60; a <= 60; ++a)
+            for (std::int32_t b = -60; b <= 60; ++b) {
+                const std::int64_t rest = -(std::int64_t{p[3]} + std::int64_t{p[static_cast<std::size_t>(u)]} * a +
+                                            std::int64_t{p[static_cast<std::size_t>(v)]} * b);
+                if (rest % p[static_cast<std::size_t>(solved)] != 0)
+                    continue;
+                Vec3 point{};
+                point[static_cast<std::size_t>(solved)] =
+                    static_cast<std::int32_t>(rest / p[static_cast<std::size_t>(solved)]);
+                point[static_cast<std::size_t>(u)] = a;
+                point[static_cast<std::size_t>(v)] = b;
+                return point;
+            }
+    }
+    return {};
+}
+
 // What the engine's solvers answer for the variant, replayed from its seed.
 struct Solved {
     Vec3 linePoint2{}, lineDir2{};
@@ -66,7 +91,7 @@ inline Entries RightEntries(int task, const AnalitTaskData& d, const Solved& s)
         const auto& P = d.task1.P;
         e = {{69, P[0]}, {71, P[1]}, {70, P[2]}, {72, P[3]}};
         e[67] = std::abs(Dot(Normal(P), d.task1.M) + P[3]) / std::sqrt(Dot(Normal(P), Normal(P)));
-        Put(e, 73, d.task1.M);
+        Put(e, 73, PointOf(P));
         break;
     }
     case 2: {

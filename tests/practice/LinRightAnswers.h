@@ -5,7 +5,9 @@
 #include "Lin_matrix.h"
 #include "Geometry.h"
 #include "ReplayGenerators.h"
+#include "Convert.h"
 #include "Rng.h"
+#include <array>
 #include <map>
 #include <string>
 
@@ -84,6 +86,50 @@ inline std::array<std::int32_t, 4> TrueXyzu(std::int32_t variant, std::int32_t f
     LinSolver().SolveLinTask7(&s[0], &s[1], &s[2], &s[3]);
     return s;
 }
+
+// The null vector of task 7's system by cofactors of its first three rows, which the
+// generator makes independent in the variants the tests use.
+inline std::array<std::int64_t, 4> Task7Null(std::int32_t variant, std::int32_t faculty)
+{
+    const auto A = DataUpTo(variant, faculty, 7).task7.A;
+    std::array<std::int64_t, 4> null{};
+    for (int j = 0; j < 4; ++j) {
+        std::int64_t m[3][3]{};
+        for (int r = 0; r < 3; ++r) {
+            int k = 0;
+            for (int c = 0; c < 4; ++c)
+                if (c != j)
+                    m[r][k++] = A[r][c];
+        }
+        const std::int64_t det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                                 m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        null[j] = j % 2 == 0 ? det : -det;
+    }
+    return null;
+}
+
+// The variable a student ticks free in task 7's general solution: the last that can be.
+inline int Task7FreeVariable(std::int32_t variant, std::int32_t faculty)
+{
+    const auto null = Task7Null(variant, faculty);
+    for (int v = 3; v >= 0; --v)
+        if (null[v] != 0)
+            return v;
+    return -1;
+}
+
+// The rows of task 7's general solution that stay shown with that variable ticked.
+inline std::array<bool, 4> Task7RowsShown(std::int32_t variant, std::int32_t faculty)
+{
+    std::array<bool, 4> shown{true, true, true, true};
+    shown[static_cast<std::size_t>(Task7FreeVariable(variant, faculty))] = false;
+    return shown;
+}
+
+// The coefficient edits of the general solution's rows X, Y, Z, U over the other variables.
+inline constexpr int kTask7RowEdits[4][3] = {{166, 167, 168}, {170, 171, 172}, {174, 175, 176}, {178, 179, 180}};
+inline constexpr int kTask7ConstantEdits[4] = {108, 181, 182, 183};
 
 inline void PutEigenpairs(Texts& t, std::int32_t variant, std::int32_t faculty)
 {
@@ -175,10 +221,21 @@ inline Texts RightTrainingTexts(int tab, std::int32_t variant, std::int32_t facu
         }
         t = {{165, std::to_string(lin::Rank(d.A))}, {169, std::to_string(lin::Rank(Ab))}};
         const auto s = TrueXyzu(variant, faculty);
-        const int constants[] = {108, 181, 182, 183};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 4; ++i)
             t[161 + i] = std::to_string(s[i]);
-            t[constants[i]] = std::to_string(s[i]);
+        // The general solution with one variable free, typed to two decimals; the free
+        // variable's own row is hidden and left alone.
+        const int f = Task7FreeVariable(variant, faculty);
+        const auto null = Task7Null(variant, faculty);
+        for (int r = 0; r < 4; ++r) {
+            if (r == f)
+                continue;
+            const double slope = static_cast<double>(null[r]) / static_cast<double>(null[f]);
+            int k = 0;
+            for (int v = 0; v < 4; ++v)
+                if (v != r)
+                    t[kTask7RowEdits[r][k++]] = v == f ? ui::FloatToStrFixed(slope, 2, '.') : "0";
+            t[kTask7ConstantEdits[r]] = ui::FloatToStrFixed(s[r] - s[f] * slope, 2, '.');
         }
         break;
     }

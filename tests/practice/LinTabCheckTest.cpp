@@ -37,7 +37,22 @@ std::vector<int> Edits(const std::vector<LinMark>& marks)
     return edits;
 }
 
-std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts, LinTrainingInputs inputs = {})
+// What a student who solves tab 7 right has ticked: one free variable, its row hidden.
+LinTrainingInputs RightInputs(int tab, std::int32_t faculty)
+{
+    LinTrainingInputs inputs;
+    if (tab == 7)
+        inputs.rowsShown = lintexts::Task7RowsShown(kVariant, faculty);
+    return inputs;
+}
+
+std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts)
+{
+    LinAnswers answers{};
+    return CheckLinTrainingTab(kChecker, answers, tab, kVariant, faculty, RightInputs(tab, faculty), From(texts));
+}
+
+std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts, LinTrainingInputs inputs)
 {
     LinAnswers answers{};
     return CheckLinTrainingTab(kChecker, answers, tab, kVariant, faculty, inputs, From(texts));
@@ -61,9 +76,10 @@ TEST(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
         int wrongEdit;
         std::vector<int> marked; // empty: the wrong field alone
     };
-    // A wrong eigenvalue takes its eigenvector with it; the vector shares one verdict.
+    // A wrong eigenvalue takes its eigenvector with it; the vector shares one verdict, and
+    // so does a solution of the fundamental system (column L2: Edit192 to Edit196).
     const Case cases[] = {{1, 55, {}},  {2, 14, {}},  {3, 101, {}}, {4, 160, {}},
-                          {5, 158, {}}, {6, 193, {}}, {8, 113, {113, 114, 115, 116}},
+                          {5, 158, {}}, {6, 193, {192, 193, 194, 195, 196}}, {8, 113, {113, 114, 115, 116}},
                           {8, 119, {118, 119, 120}},  {9, 137, {}}};
     for (std::int32_t faculty : {3, 4, 10}) {
         for (int tab = 1; tab <= 9; ++tab) {
@@ -163,30 +179,54 @@ TEST(LinTabCheck, TaskSixJudgesNAndNMinusR)
 
 TEST(LinTabCheck, TaskSevenGeneralSolution)
 {
+    // The variant's solutions: (2, 1, -2, 3) + s (24, -83, -39, 187). With U free:
+    // X = 0.128 U + 1.615, Y = -0.444 U + 2.332, Z = -0.209 U - 1.374.
+    ASSERT_EQ(lintexts::Task7FreeVariable(kVariant, 3), 3);
     const Texts right = lintexts::RightTrainingTexts(7, kVariant, 3);
+    EXPECT_EQ(right.at(168), "0.13");
+    EXPECT_EQ(right.at(108), "1.61");
     const auto marks = Training(7, 3, right);
+    EXPECT_TRUE(AllRight(marks));
     std::vector<int> order(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end());
     for (int e : {165, 169, 161, 162, 163, 164})
         order.push_back(e);
     EXPECT_EQ(Edits(marks), order);
+    const std::vector<int> general(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end());
 
-    // Coefficient fields are never read; a hidden row's constant is not read and counts as 0.
-    Texts free = right;
-    free[166] = "abc";
-    free[108] = "abc";
-    const auto hiddenX = Training(7, 3, free, {.rowsShown = {false, true, true, true}});
-    EXPECT_EQ(Wrong(hiddenX).size(), 16u) << "0 as the X constant does not solve the system";
+    // X free instead: Y = -3.458 X + 7.917, Z = -1.625 X + 1.25, U = 7.792 X - 12.583.
+    const Texts xFree{{165, "3"}, {169, "3"}, {161, "2"}, {162, "1"}, {163, "-2"}, {164, "3"},
+                      {170, "-3.46"}, {171, "0"}, {172, "0"}, {181, "7.92"},
+                      {174, "-1.63"}, {175, "0"}, {176, "0"}, {182, "1.25"},
+                      {178, "7.79"}, {179, "0"}, {180, "0"}, {183, "-12.58"}};
+    EXPECT_TRUE(AllRight(Training(7, 3, xFree, {.rowsShown = {false, true, true, true}})));
+    // The same rows with U ticked instead: the hidden U row is not read, the X row is.
+    EXPECT_THROW(Training(7, 3, xFree, {.rowsShown = {true, true, true, false}}), ui::Error);
 
-    // A wrong constant marks the whole general solution, hidden rows included.
-    Texts wrongConstant = right;
-    wrongConstant[181] = Plus1(right.at(181));
-    std::vector<int> wrong = Wrong(Training(7, 3, wrongConstant));
-    EXPECT_EQ(wrong, std::vector<int>(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end()));
+    // A wrong coefficient, a non-zero coefficient of a variable that is not free, a wrong
+    // constant: the whole general solution is marked, hidden rows included.
+    for (const auto& [edit, text] : {std::pair{172, "-0.47"}, {167, "0.5"}, {181, "2.35"}}) {
+        Texts wrong = right;
+        wrong[edit] = text;
+        EXPECT_EQ(Wrong(Training(7, 3, wrong)), general) << "Edit" << edit;
+    }
+    // No variable ticked, or two: as many free variables as 4 - rank A or it is wrong.
+    Texts noneFree = right;
+    for (int edit : {178, 179, 180, 183})
+        noneFree[edit] = "0";
+    EXPECT_EQ(Wrong(Training(7, 3, noneFree, {.rowsShown = {true, true, true, true}})), general);
+    EXPECT_EQ(Wrong(Training(7, 3, right, {.rowsShown = {true, true, false, false}})), general);
+    // A hidden row is not read: anything may stand there.
+    Texts hiddenGarbage = right;
+    hiddenGarbage[178] = "abc";
+    hiddenGarbage[183] = "abc";
+    EXPECT_TRUE(AllRight(Training(7, 3, hiddenGarbage)));
 
-    // One verdict for the whole particular solution.
+    // One verdict for the whole particular solution; two decimals of an exact solution are right.
     Texts particular = lintexts::RightTestTexts(7, kVariant, 3);
     particular[162] = Plus1(particular.at(162));
     EXPECT_EQ(Wrong(TestWindow(7, 3, particular)), (std::vector<int>{161, 162, 163, 164}));
+    const Texts twoDecimals{{161, "1.61"}, {162, "2.33"}, {163, "-1.37"}, {164, "0"}};
+    EXPECT_TRUE(AllRight(TestWindow(7, 3, twoDecimals)));
 }
 
 TEST(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
@@ -255,12 +295,13 @@ TEST(LinTabCheck, VerdictsDependOnlyOnTheEntries)
         Texts wrong = lintexts::RightTrainingTexts(tab, kVariant, 3);
         for (auto& [edit, text] : wrong)
             text = edit % 2 ? "7" : "-3";
-        CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(wrong));
+        CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, RightInputs(tab, 3), From(wrong));
     }
     for (int tab = 1; tab <= 9; ++tab) {
         const Texts right = lintexts::RightTrainingTexts(tab, kVariant, 3);
-        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(right)))) << tab;
-        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, {}, From(right)))) << tab;
+        const LinTrainingInputs inputs = RightInputs(tab, 3);
+        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, inputs, From(right)))) << tab;
+        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, inputs, From(right)))) << tab;
     }
     LinAnswers answers{};
     EXPECT_TRUE(CheckLinTrainingTab(kChecker, answers, 0, kVariant, 3, {}, From({})).empty());

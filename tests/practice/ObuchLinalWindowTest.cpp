@@ -49,6 +49,8 @@ TEST_F(TrainingWindow, ChecksEveryTabRightAndMarksAWrongEntry)
                                 &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
         for (int tab = 1; tab <= 9; ++tab) {
             ui::UserClickTab(form->PageControl1, *tabs[tab - 1]);
+            if (tab == 7) // the last variable is free in this variant's general solution
+                ui::UserClick(form->CheckBox4);
             Type(lintexts::RightTrainingTexts(tab, kVariant, 3));
             if (tab == 2)
                 form->RadioButton1.SetChecked(true);
@@ -104,6 +106,43 @@ TEST_F(TrainingWindow, FacultyTenLayoutOfTaskThree)
         EXPECT_EQ(form->Edit98.Text(), "-7");
     });
     form->ShowModal();
+}
+
+// Tab 7 of the variant: the solutions (2, 1, -2, 3) + s (24, -83, -39, 187). With X ticked
+// free the rows read Y = -3.46 X + 7.92, Z = -1.63 X + 1.25, U = 7.79 X - 12.58; the
+// coefficients are read and judged with the constants, the sixteen fields in one colour.
+TEST_F(TrainingWindow, GeneralSolutionCoefficientsAreJudgedWithTheTickedFreeVariable)
+{
+    Issue(3, {7});
+    script.AnswerModal(*form, [&] {
+        ui::UserClickTab(form->PageControl1, form->TabSheet7);
+        ui::UserClick(form->CheckBox1);
+        Type({{165, "3"}, {169, "3"}, {161, "2"}, {162, "1"}, {163, "-2"}, {164, "3"}});
+        Type({{170, "-3.46"}, {181, "7.92"}, {174, "-1.63"}, {182, "1.25"}, {178, "7.79"}, {183, "-12.58"}});
+        EXPECT_EQ(form->Edit171.Text(), "0");
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+
+        form->Edit174.SetText("-1.6");
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Неправильно");
+        for (ui::Edit* field : {&form->Edit166, &form->Edit174, &form->Edit108, &form->Edit183})
+            EXPECT_EQ(field->BackgroundColor(), ui::clMaroon) << field->Name();
+        EXPECT_EQ(form->Edit161.BackgroundColor(), ui::clWindow);
+
+        // Ticking U as well leaves two free variables where the rank allows one.
+        form->Edit174.SetText("-1.63");
+        ui::UserClick(form->CheckBox4);
+        Type({{168, "0"}, {172, "0"}, {176, "0"}});
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Неправильно");
+        EXPECT_EQ(form->Edit170.BackgroundColor(), ui::clMaroon);
+        ui::UserClick(form->CheckBox4);
+        ui::UserClick(form->CheckBox1);
+        form->Button1.Click();
+    });
+    form->ShowModal();
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(TrainingWindow, EntryAids)

@@ -122,3 +122,33 @@ TEST_F(TestWindow, CaptionsCarryTheirIndicesAndNoFieldIsCovered)
     }
     EXPECT_EQ(linprobe::HiddenFields(*form->Window()), std::vector<std::string>{});
 }
+
+// Another basis of tab 6's solutions (L1 + L2, -2 L2, L3 of the variant's system) and
+// tab 7's solution with u = 0, (302, 436, -257) / 187, typed to two decimals.
+TEST_F(TestWindow, AnotherBasisAndASolutionTypedToTwoDecimalsAreRight)
+{
+    Issue(3, {6, 7});
+    script.AnswerModal(*form, [&] {
+        ui::UserClickTab(form->PageControl1, form->TabSheet6);
+        const int columns[3][5] = {{58, -45, 1, 1, 0}, {-34, 26, 0, -2, 0}, {12, -10, 0, 0, 1}};
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 5; ++r)
+                form->EditNo(187 + 5 * c + r).SetText(std::to_string(columns[c][r]));
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+        // The columns L1, L2 and L1 + L2 solve the system but are no basis.
+        for (int r = 0; r < 5; ++r)
+            form->EditNo(197 + r).SetText(std::to_string(columns[0][r] + columns[1][r]));
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Неправильно");
+        EXPECT_EQ(form->Edit187.BackgroundColor(), ui::clMaroon);
+
+        ui::UserClickTab(form->PageControl1, form->TabSheet7);
+        Type({{161, "1.61"}, {162, "2.33"}, {163, "-1.37"}, {164, "0"}});
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+        form->Button1.Click();
+    });
+    form->ShowModal();
+    EXPECT_TRUE(script.Problems().empty());
+}

@@ -61,6 +61,9 @@ TEST_F(PracticeWindowTest, CaptionsBracesAndSemicolonsHaveTheirDesignedSizes)
         {"analytic training tab 2", [] { return std::cref(Form_ob_an->AnswerBox2); }, "}", {19, 19, 19}},
         {"analytic training tab 4", [] { return std::cref(Form_ob_an->AnswerBox4); }, "x +", {13}},
         {"analytic training tab 6", [] { return std::cref(Form_ob_an->AnswerBox6); }, ")", {19, 19}},
+        // The heading names the vector its field "M₀M=" is judged against.
+        {"analytic training tab 7", [] { return std::cref(Form_ob_an->AnswerBox7); }, "Найдите вектор M₀M:", {11}},
+        {"analytic training tab 7", [] { return std::cref(Form_ob_an->AnswerBox7); }, "Найдите вектор MM₀:", {}},
         {"analytic test tab 3", [] { return std::cref(Form_test_an->AnswerBox3); }, "(", {19}},
         {"analytic test tab 5", [] { return std::cref(Form_test_an->AnswerBox5); }, ")", {19}},
     };

@@ -36,6 +36,16 @@ std::set<int> Judge(int task, const Entries& entries, VektAnswers& answers, bool
     return wrong;
 }
 
+// Fields judged as one group: task 3's rows a and b, its vector C and its unit vector.
+std::set<int> GroupOf(int edit)
+{
+    for (const std::set<int>& group : {std::set<int>{11, 12, 13, 14, 15, 16}, std::set<int>{17, 18, 19},
+                                       std::set<int>{20, 21, 22}})
+        if (group.count(edit))
+            return group;
+    return {edit};
+}
+
 } // namespace
 
 TEST(VektAnswers, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers)
@@ -68,7 +78,7 @@ TEST(VektAnswers, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers
     EXPECT_TRUE(VektTestSlots(6, answers).empty());
 }
 
-TEST(VektAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtAlone)
+TEST(VektAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
 {
     VektTaskData data;
     rnd::srand(static_cast<std::uint32_t>(kVariant));
@@ -80,7 +90,7 @@ TEST(VektAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtAlone)
         for (const auto& [edit, value] : right) {
             Entries entries = right;
             entries[edit] = value + 7;
-            EXPECT_EQ(Judge(task, entries, answers), std::set<int>{edit}) << "task " << task << " Edit" << edit;
+            EXPECT_EQ(Judge(task, entries, answers), GroupOf(edit)) << "task " << task << " Edit" << edit;
         }
     }
 }

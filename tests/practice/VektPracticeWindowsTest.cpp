@@ -3,6 +3,7 @@
 #include "Rng.h"
 #include "Test_vect.h"
 #include "VektAnalitWindowFixture.h"
+#include <algorithm>
 #include "VektAnswers.h"
 #include "VektPracticeStatement.h"
 #include "VektRightEntries.h"
@@ -71,10 +72,10 @@ protected:
         return practice::EntryKind::Integer;
     }
 
-    vekt_right::Entries Right(int task)
+    vekt_right::Entries Right(int task, std::int32_t variant = kVariant)
     {
         VektTaskData data;
-        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        rnd::srand(static_cast<std::uint32_t>(variant));
         statements::ReplayVektGenerators(task, data);
         return vekt_right::RightEntries(task, data);
     }
@@ -91,6 +92,20 @@ protected:
         const vekt_right::Entries right = Right(task);
         for (int edit : Fields(task))
             Enter(edit, Typed(right.at(edit) + (edit == wrong ? 7 : 0)));
+    }
+
+    // Types the entries into the fields of the task that the window reads.
+    void EnterAll(int task, const vekt_right::Entries& entries)
+    {
+        for (int edit : Fields(task))
+            Enter(edit, Typed(entries.at(edit)));
+    }
+    void CheckRight(int task, const vekt_right::Entries& entries)
+    {
+        EnterAll(task, entries);
+        EXPECT_TRUE(ui::UserClick(W().Button2));
+        ExpectVerdict(true);
+        ExpectColours(task);
     }
 
     void ExpectColours(int task, int maroon = 0)
@@ -166,12 +181,62 @@ TYPED_TEST(VektPracticeWindow, RightEntriesOnEveryTabAreRight)
     });
 }
 
+// Task 3 asks for a vector orthogonal to a and b: the rows b, a with C = [b, a] and the
+// opposite unit vector are as right as a, b with [a, b].
+TYPED_TEST(VektPracticeWindow, BothOrientationsOfTheOrthogonalVectorAreRight)
+{
+    this->Open({}, [this] {
+        this->SwitchTo(3);
+        vekt_right::Entries entries = this->Right(3);
+        for (int i = 0; i < 3; ++i) {
+            std::swap(entries[11 + i], entries[14 + i]);
+            entries[17 + i] = -entries[17 + i];
+            entries[20 + i] = -entries[20 + i];
+        }
+        this->CheckRight(3, entries);
+    });
+}
+
+// Seed 27 puts B, C and D of task 5 on one line: there is no height, so its field is not
+// judged and the tab passes with the other fields right.
+TYPED_TEST(VektPracticeWindow, AFlatPyramidPassesWithoutAHeight)
+{
+    this->Open({}, [this] {
+        this->W().VariantNumber = 27;
+        this->SwitchTo(5);
+        vekt_right::Entries entries = this->Right(5, 27);
+        entries[37] = 1.5; // any height; there is none
+        this->CheckRight(5, entries);
+    });
+}
+
+// Integer fields of lengths that are no whole numbers take the nearest integer as well:
+// seed 1561, |C| = 8368.63; seed 3, |[BA, BC]| = 43.86.
+TYPED_TEST(VektPracticeWindow, LengthFieldsTakeTheNearestInteger)
+{
+    this->Open({}, [this] {
+        for (const auto& [seed, task, edit, nearest] : {std::tuple{1561, 3, 39, 8369.0}, {3, 4, 23, 44.0}}) {
+            this->W().VariantNumber = seed;
+            this->SwitchTo(task);
+            vekt_right::Entries entries = this->Right(task, seed);
+            ASSERT_EQ(entries.at(edit) + 1, nearest);
+            entries[edit] = nearest;
+            this->CheckRight(task, entries);
+        }
+    });
+}
+
 TYPED_TEST(VektPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
 {
     this->Open({}, [this] {
         for (int task = 1; task <= 5; ++task) {
             this->SwitchTo(task);
-            const int wrong = this->Fields(task).front();
+            // Task 3's rows, C and unit vector are groups; its length stands alone.
+            const std::vector<int> fields = this->Fields(task);
+            const auto lone = std::find_if(fields.begin(), fields.end(), [](int edit) { return edit < 11 || edit > 22; });
+            if (lone == fields.end())
+                continue; // the test window's unit vector is one group
+            const int wrong = *lone;
             this->EnterRight(task, wrong);
             EXPECT_TRUE(ui::UserClick(this->W().Button2));
             this->ExpectVerdict(false);

@@ -8,6 +8,8 @@
 #include "Otv_ind.h"
 #include "../app/ProgramFixture.h"
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <utility>
 
 namespace {
@@ -39,7 +41,14 @@ TEST_F(OutputMenuTest, EveryWindowHasTheSameMenu)
 TEST_F(OutputMenuTest, HelpInformationAndExitInEveryWindow)
 {
     std::vector<QString> opened;
-    help_file::setOpenerForTests([&](const QString& path) { opened.push_back(path); });
+    const QString previousDir = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    ASSERT_TRUE(QFile(dir.filePath("Help.hlp")).open(QIODevice::WriteOnly));
+    help_file::setOpenerForTests([&](const QString& path) {
+        opened.push_back(path);
+        return true;
+    });
     for (OutputForm* w : Windows()) {
         SCOPED_TRACE(w->Name());
         opened.clear();
@@ -56,6 +65,7 @@ TEST_F(OutputMenuTest, HelpInformationAndExitInEveryWindow)
         ASSERT_TRUE(ui::UserChoose(w->N10));
         EXPECT_FALSE(w->Visible()) << "\"Выход\" closes the window";
     }
+    QDir::setCurrent(previousDir);
     EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }

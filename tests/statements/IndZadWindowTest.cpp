@@ -294,7 +294,11 @@ TEST_F(IndZadWindowTest, NoTaskTickedLeavesOnlyTheEmptyAllTasksTab)
 TEST_F(IndZadWindowTest, HelpOpensTheHelpFileAndExitCloses)
 {
     QString opened;
-    help_file::setOpenerForTests([&](const QString& path) { opened = path; });
+    ASSERT_TRUE(QFile(dir.filePath("Help.hlp")).open(QIODevice::WriteOnly));
+    help_file::setOpenerForTests([&](const QString& path) {
+        opened = path;
+        return true;
+    });
     Issue(Topic::Linear, {1}, [&] {
         ASSERT_TRUE(ui::UserChoose(W().N14));
         EXPECT_TRUE(opened.endsWith("/Help.hlp")) << opened.toStdString();

@@ -100,27 +100,75 @@ TEST_F(PanelSurface, HiddenPanelTakesNoClick)
 
 using EnterAndEsc = DemoFixture;
 
-TEST_F(EnterAndEsc, DoNothingOnAFormOrAModalForm)
+TEST_F(EnterAndEsc, EnterPressesTheFocusedButtonEscNothing)
 {
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        main->Edit1.SetText("12");
+        main->Button4.Widget()->setFocus();
+        EXPECT_TRUE(ui::UserKey(*main, key));
+        main->Button4.SetEnabled(false); // a disabled button has no focus and takes no key
+        main->Edit1.SetText("13");
+        EXPECT_TRUE(ui::UserKey(*main, key));
+        main->Button4.SetEnabled(true);
+    }
+    EXPECT_EQ(main->events, (Events{"parsed", "parsed"}));
+    EXPECT_EQ(main->parsed, 12);
+    main->events.clear();
+    main->Button4.Widget()->setFocus();
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Escape));
+    main->Edit1.Widget()->setFocus();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        EXPECT_TRUE(ui::UserKey(*main, key)) << "no default button: the edit's Enter presses nothing";
+    EXPECT_EQ(main->events, Events{});
+
     TForm_child* child = nullptr;
     app.CreateForm(child);
     main->modalChild = child;
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        main->Button1.Widget()->setFocus();
-        EXPECT_TRUE(ui::UserKey(*main, key));
-        main->Edit1.Widget()->setFocus();
-        EXPECT_TRUE(ui::UserKey(*main, key));
-    }
-    EXPECT_EQ(main->events, Events{});
     script.AnswerModal(*child, [&] {
-        for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
-            child->Button1.Widget()->setFocus();
-            ui::UserKey(*child, key);
-        }
-        EXPECT_TRUE(child->Visible()) << "neither key closes a modal form";
+        child->Button2.Widget()->setFocus();
+        ui::UserKey(*child, Qt::Key_Escape);
+        EXPECT_TRUE(child->Visible()) << "Esc closes no modal form";
+        script.AnswerDialog();
+        child->Button3.Widget()->setFocus(); // "Просмотр"
+        EXPECT_TRUE(ui::UserKey(*child, Qt::Key_Return));
     });
-    ui::UserClick(main->Button1);
+    main->Button1.Widget()->setFocus(); // "Открыть"
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
+    ASSERT_FALSE(script.Log().empty());
+    EXPECT_EQ(script.Log().back().caption, "Предварительный просмотр") << "Enter pressed the modal form's button";
     EXPECT_TRUE(script.Problems().empty());
+}
+
+TEST_F(EnterAndEsc, EnterInAFieldPressesTheDefaultButtonWhileItCanBePressed)
+{
+    main->Button4.SetDefault(true);
+    EXPECT_TRUE(main->Button4.Default());
+    EXPECT_TRUE(ui::UserType(main->Edit1, "7"));
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    EXPECT_EQ(main->events, (Events{"parsed"}));
+    EXPECT_EQ(main->parsed, 7);
+
+    main->CheckBox1.Widget()->setFocus();
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Enter));
+    EXPECT_EQ(main->events, (Events{"parsed", "parsed"})) << "from any control without a use for Enter";
+
+    main->events.clear();
+    main->Button2.Widget()->setFocus(); // a focused button keeps Enter for itself
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    EXPECT_EQ(main->events, Events{});
+    EXPECT_EQ(script.MessageBoxes().size(), 1u);
+
+    main->Edit1.Widget()->setFocus();
+    main->Button4.SetEnabled(false);
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    main->Button4.SetEnabled(true);
+    main->Panel1.SetVisible(false);
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    main->Panel1.SetVisible(true);
+    main->Button4.SetDefault(false);
+    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
+    EXPECT_EQ(main->events, Events{}) << "disabled, hidden, or no longer the default";
 }
 
 using HandlerException = DemoFixture;

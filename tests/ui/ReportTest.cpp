@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Error.h"
 #include "Report.h"
 #include "Script.h"
 #include <QApplication>
@@ -7,10 +8,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -22,6 +26,77 @@ struct ReportForm {
     ui::QuickReport QuickRep1{QRLabel1, QRLabel2, QRRichText1};
 };
 
+// What a progress window showed while it was up: each value it reached, with its text.
+class ProgressWatch : public QObject {
+public:
+    struct Step {
+        int value;
+        int maximum;
+        QString label;
+        bool visible;
+        bool applicationModal;
+    };
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    int hidden = 0;
+    QString caption;
+    std::vector<Step> steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QProgressDialog*>(watched);
+        if (dialog == nullptr)
+            return false;
+        if (event->type() == QEvent::Show) {
+            ++shown;
+            caption = dialog->windowTitle();
+            QObject::connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this, [this, dialog](int value) {
+                steps.push_back({value, dialog->maximum(), dialog->labelText(), dialog->isVisible(),
+                                 dialog->windowModality() == Qt::ApplicationModal});
+            });
+        } else if (event->type() == QEvent::Hide) {
+            ++hidden;
+        }
+        return false;
+    }
+};
+
+bool AnyProgressWindowVisible()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(window) != nullptr && window->isVisible())
+            return true;
+    return false;
+}
+
+QString RunTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(tool, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::vector<QString> PdfPageTexts(const QString& pdf, int pages)
+{
+    std::vector<QString> texts;
+    for (int page = 1; page <= pages; ++page)
+        texts.push_back(RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}));
+    return texts;
+}
+
+// A printer whose output goes to a PDF file.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& pdf)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    return printer;
+}
+
 class ReportTest : public ::testing::Test {
 protected:
     ui::Application app{"Курс"};
@@ -29,20 +104,10 @@ protected:
     std::vector<QString> renderedPages(ReportForm& form, int* pageCount = nullptr)
     {
         const QString pdf = dir.path() + "/report.pdf";
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        const int pages = form.QuickRep1.PrintTo(printer);
+        const int pages = form.QuickRep1.PrintTo(*PdfPrinter(pdf));
         if (pageCount != nullptr)
             *pageCount = pages;
-        std::vector<QString> texts;
-        for (int page = 1; page <= pages; ++page) {
-            QProcess p;
-            p.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-            p.waitForFinished(60000);
-            texts.push_back(QString::fromUtf8(p.readAllStandardOutput()));
-        }
-        return texts;
+        return PdfPageTexts(pdf, pages);
     }
 
     QTemporaryDir dir;
@@ -190,4 +255,77 @@ TEST_F(ReportTest, PrintWithoutPrinterSaysSoUnderTheErrorCaption)
     EXPECT_EQ(script.MessageBoxes()[0].caption, "Ошибка");
     EXPECT_EQ(script.MessageBoxes()[0].text, "Принтер не установлен.");
     EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
+}
+
+TEST_F(ReportTest, PrintSendsEveryPageInOrderWhileAProgressWindowCountsThem)
+{
+    ReportForm form;
+    form.QRLabel2.SetCaption("03-205 №7 2002г.");
+    const int lineCount = 150;
+    for (int i = 1; i <= lineCount; ++i)
+        form.QRRichText1.Lines.Add("Строка " + std::to_string(i));
+    int pages = 0;
+    renderedPages(form, &pages);
+    ASSERT_GE(pages, 3);
+
+    const QString pdf = dir.path() + "/printed.pdf";
+    std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    // Whatever the printer was set to before, the job has the report's settings.
+    printer->setCopyCount(3);
+    printer->setPaperSource(QPrinter::Lower);
+    printer->setDocName("другое");
+    ProgressWatch watch;
+    form.QuickRep1.PrintOn(*printer);
+
+    EXPECT_EQ(printer->docName(), QString("Предварительный просмотр"));
+    EXPECT_EQ(printer->copyCount(), 1);
+    EXPECT_EQ(printer->paperSource(), QPrinter::Upper);
+    EXPECT_EQ(printer->printRange(), QPrinter::AllPages);
+    EXPECT_EQ(printer->pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Title: *Предварительный просмотр")));
+
+    // Every page on paper, the lines in order from the first page to the last.
+    const std::vector<QString> texts = PdfPageTexts(pdf, pages + 1);
+    EXPECT_TRUE(texts[pages].trimmed().isEmpty()) << "no page beyond the report's";
+    QStringList found;
+    for (int page = 0; page < pages; ++page) {
+        ASSERT_FALSE(texts[page].trimmed().isEmpty()) << "page " << page + 1;
+        for (const QString& line : texts[page].split('\n', Qt::SkipEmptyParts))
+            if (line.startsWith("Строка "))
+                found << line.trimmed();
+    }
+    ASSERT_EQ(found.size(), lineCount);
+    for (int i = 1; i <= lineCount; ++i)
+        EXPECT_EQ(found[i - 1], QString("Строка %1").arg(i));
+    EXPECT_TRUE(texts[0].contains("03-205")) << "the title band on the first page";
+
+    // One progress window, shown before the first page and closed after the last,
+    // moving on page by page while every other window is blocked.
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(watch.hidden, 1);
+    EXPECT_EQ(watch.caption, QString("Печать"));
+    EXPECT_FALSE(AnyProgressWindowVisible());
+    ASSERT_EQ(static_cast<int>(watch.steps.size()), pages);
+    for (int k = 1; k <= pages; ++k) {
+        SCOPED_TRACE(k);
+        const ProgressWatch::Step& step = watch.steps[k - 1];
+        EXPECT_EQ(step.value, k);
+        EXPECT_EQ(step.maximum, pages);
+        EXPECT_TRUE(step.visible);
+        EXPECT_TRUE(step.applicationModal);
+        // Value k is reached when page k + 1 starts, and at the end with the last page.
+        EXPECT_EQ(step.label, QString("Страница %1 из %2").arg(std::min(k + 1, pages)).arg(pages));
+    }
+}
+
+TEST_F(ReportTest, APrinterThatCannotBeOpenedRaisesTheErrorAndClosesTheProgressWindow)
+{
+    ReportForm form;
+    form.QRRichText1.Lines.Add("текст");
+    std::unique_ptr<QPrinter> printer = PdfPrinter(dir.path() + "/no such folder/report.pdf");
+    ProgressWatch watch;
+    EXPECT_THROW(form.QuickRep1.PrintOn(*printer), ui::Error);
+    EXPECT_EQ(watch.shown, watch.hidden);
+    EXPECT_FALSE(AnyProgressWindowVisible());
 }

@@ -1,0 +1,161 @@
+// "Помощь" finds "Help.hlp" like every data file and hands it to the desktop; when the
+// file is nowhere, or nothing opens it, an error box says so and where it was looked for.
+#include "DataFiles.h"
+#include "HelpFile.h"
+#include "SettingsFixture.h"
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+class HelpTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir().mkpath(Started()));
+        ASSERT_TRUE(QDir().mkpath(Program()));
+        QDir::setCurrent(Started());
+        data_files::SetProgramFolderForTests(Program());
+        Start();
+    }
+
+    void TearDown() override
+    {
+        help_file::setOpenerForTests({});
+        data_files::SetProgramFolderForTests({});
+        QDir::setCurrent(previous);
+        qputenv("PATH", path);
+    }
+
+    QString Started() const { return root.filePath("home"); }
+    QString Program() const { return root.filePath("bin"); }
+
+    void PutHelpBesideTheProgram() { ASSERT_TRUE(QFile(HelpBesideTheProgram()).open(QIODevice::WriteOnly)); }
+    QString HelpBesideTheProgram() const { return QDir(Program()).filePath("Help.hlp"); }
+
+    void PressHelp() { ASSERT_TRUE(ui::UserClick(S().Button2)); }
+
+    void ExpectOneError(const std::string& text)
+    {
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Ошибка");
+        EXPECT_EQ(boxes[0].icon, ui::MessageIcon::Error);
+        EXPECT_EQ(boxes[0].text, text);
+    }
+
+    // A stand-in for the desktop's opener: it notes the file it was given and ends with
+    // the given status, as xdg-open does (0 opened, 3 nothing to open it with).
+    QString FakeXdgOpen(int status)
+    {
+        const QString folder = root.filePath("path");
+        QDir().mkpath(folder);
+        QFile opener(QDir(folder).filePath("xdg-open"));
+        EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(root.filePath("given"))
+                         .arg(status)
+                         .toUtf8());
+        opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        return folder;
+    }
+
+    // Runs the event loop until every launched opener has ended and been answered.
+    static void AwaitOpeners()
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && !qApp->findChildren<QProcess*>().isEmpty()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ASSERT_TRUE(qApp->findChildren<QProcess*>().isEmpty()) << "the opener never ended";
+    }
+
+    QString GivenToOpener() const
+    {
+        QFile given(root.filePath("given"));
+        return given.open(QIODevice::ReadOnly) ? QString::fromUtf8(given.readAll()) : QString();
+    }
+
+    QTemporaryDir root;
+    QString previous = QDir::currentPath();
+    QByteArray path = qgetenv("PATH");
+};
+
+TEST_F(HelpTest, AHelpFileThatIsNowhereIsReportedWithTheFoldersSearched)
+{
+    std::vector<QString> opened;
+    help_file::setOpenerForTests([&](const QString& file) {
+        opened.push_back(file);
+        return true;
+    });
+    PressHelp();
+    EXPECT_TRUE(opened.empty());
+    const QStringList folders = data_files::SearchFolders();
+    ASSERT_EQ(folders.size(), 3);
+    ExpectOneError(help_file::missingMessage(folders));
+    const std::string text = script.MessageBoxes().at(0).text;
+    EXPECT_NE(text.find("Help.hlp"), std::string::npos);
+    for (const QString& folder : folders)
+        EXPECT_NE(text.find(folder.toStdString()), std::string::npos) << folder.toStdString();
+    EXPECT_TRUE(S().Visible());
+}
+
+TEST_F(HelpTest, TheHelpFileBesideTheProgramOpensWhenStartedElsewhere)
+{
+    PutHelpBesideTheProgram();
+    std::vector<QString> opened;
+    help_file::setOpenerForTests([&](const QString& file) {
+        opened.push_back(file);
+        return true;
+    });
+    PressHelp();
+    EXPECT_EQ(opened, std::vector<QString>{HelpBesideTheProgram()});
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+TEST_F(HelpTest, AHelpFileNothingOpensIsReportedWithWhereItLies)
+{
+    PutHelpBesideTheProgram();
+    help_file::setOpenerForTests([](const QString&) { return false; });
+    PressHelp();
+    ExpectOneError(help_file::notOpenedMessage(HelpBesideTheProgram()));
+    EXPECT_NE(script.MessageBoxes().at(0).text.find(HelpBesideTheProgram().toStdString()), std::string::npos);
+}
+
+// The desktop's own opener, with a stand-in for xdg-open: its exit status decides.
+TEST_F(HelpTest, TheDesktopOpenersAnswerDecides)
+{
+    PutHelpBesideTheProgram();
+    for (int status : {0, 3}) {
+        SCOPED_TRACE(status);
+        qputenv("PATH", FakeXdgOpen(status).toLocal8Bit());
+        const std::size_t before = script.MessageBoxes().size();
+        PressHelp();
+        AwaitOpeners();
+        EXPECT_EQ(GivenToOpener(), HelpBesideTheProgram());
+        const auto boxes = script.MessageBoxes();
+        if (status == 0) {
+            EXPECT_EQ(boxes.size(), before);
+        } else {
+            ASSERT_EQ(boxes.size(), before + 1);
+            EXPECT_EQ(boxes.back().text, help_file::notOpenedMessage(HelpBesideTheProgram()));
+        }
+    }
+}
+
+TEST_F(HelpTest, NoOpenerOnTheMachineIsReported)
+{
+    PutHelpBesideTheProgram();
+    qputenv("PATH", root.filePath("empty").toLocal8Bit());
+    PressHelp();
+    AwaitOpeners();
+    ExpectOneError(help_file::notOpenedMessage(HelpBesideTheProgram()));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include "TeacherPassword.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// Both password files inside a temporary folder, never the machine's own; each in a
+// folder of its own, since storing sets the folder's mode.
+struct PasswordFiles {
+    QTemporaryDir dir;
+    teacher_password::Files files{dir.filePath("etc/linal-course/linal.conf"),
+                                  dir.filePath("home/.config/linal-course/linal.conf")};
+
+    PasswordFiles() { teacher_password::setFilesForTests(files); }
+    ~PasswordFiles() { teacher_password::clearTestFiles(); }
+    PasswordFiles(const PasswordFiles&) = delete;
+    PasswordFiles& operator=(const PasswordFiles&) = delete;
+
+    const QString& path(teacher_password::Scope scope) const
+    {
+        return scope == teacher_password::Scope::System ? files.system : files.user;
+    }
+
+    void store(teacher_password::Scope scope, const QString& password) const
+    {
+        ASSERT_EQ(teacher_password::store(scope, password), QString());
+    }
+
+    // A file as a hand or a fault left it.
+    void write(teacher_password::Scope scope, const QByteArray& content) const
+    {
+        const QString file = path(scope);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(content), content.size());
+    }
+};
+
+inline bool RunningAsRoot() { return geteuid() == 0; }
