@@ -148,7 +148,8 @@ void TForm_otv_group::N7Click()
 // box; the report keeps the run's text then.
 void TForm_otv_group::N2Click()
 {
-    SaveFileName = Edit1.Text() + "group.lhw";
+    if (!ChooseSaveName(Edit1.Text(), "group.lhw"))
+        return;
     FillReport(answers::GroupAnswerLines::Screen);
     SaveReportText();
     Form_report1->QRLabel1.SetCaption("Вариант");

@@ -96,8 +96,8 @@ void TForm_otv_ind::N5Click()
 
 void TForm_otv_ind::N2Click()
 {
-    SaveFileName = Edit1.Text() + "otv.doc";
-    SaveReport();
+    if (ChooseSaveName(Edit1.Text(), "otv.doc"))
+        SaveReport();
 }
 
 void TForm_otv_ind::N3Click()

@@ -153,7 +153,8 @@ void TForm_group_zad::N7Click()
 
 void TForm_group_zad::N2Click()
 {
-    SaveFileName = Edit1.Text() + "group.doc";
+    if (!ChooseSaveName(Edit1.Text(), "group.doc"))
+        return;
     FillGroupReport(group::GroupTextForm::Output);
     SaveReportText();
 }

@@ -24,10 +24,13 @@ public:
     std::int32_t VariantNumber = 0;
     VariantRequest Request;
 
-    // Every activation (each show, and the return from the picture window) starts afresh:
-    // entries, colours and the verdict go, and only the lowest selected task is written.
+    // Every show starts afresh: entries, colours and the verdict go, and only the lowest
+    // selected task is written. The return from the picture window keeps the student's
+    // work: the tab, every entry, every colour and the verdict.
     void FormActivate()
     {
+        if (picture_.Showing())
+            return;
         verdict_->SetCaption("");
         ClearAnswerFields(answerFields_);
         for (ui::RichEdit* statement : Statements())
@@ -52,9 +55,9 @@ public:
     }
 
     void Button1Click() { Close(); }
-    void Button5Click() { ShowPicture("v_5.bmp"); }
-    void Button3Click() { ShowPicture("v_3.bmp"); }
-    void Button4Click() { ShowPicture("v_4.bmp"); }
+    void Button5Click() { picture_.Show("v_5.bmp"); }
+    void Button3Click() { picture_.Show("v_3.bmp"); }
+    void Button4Click() { picture_.Show("v_4.bmp"); }
 
 protected:
     using SlotsOf = AnswerSlots (*)(int task, AnalitAnswers& answers);
@@ -102,6 +105,7 @@ private:
                        AnalitPracticeStatement(VariantNumber, task, occasion, TaskData));
     }
 
+    PictureViewer picture_;
     SlotsOf slotsOf_;
     ui::Label* verdict_ = nullptr;
     AnalitTaskData TaskData;

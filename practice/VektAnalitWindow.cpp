@@ -67,9 +67,15 @@ bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, cons
     return allCorrect;
 }
 
-void ShowPicture(const char* fileName)
+void PictureViewer::Show(const char* fileName)
 {
     Form_kart->Image1.LoadFromFile(data_files::PathOrName(QString::fromUtf8(fileName)).toStdString());
+    showing_ = true;
+    // Reset even if the modal show raises, so that a later activation is a fresh start.
+    struct Closed {
+        bool& showing;
+        ~Closed() { showing = false; }
+    } closed{showing_};
     Form_kart->ShowModal();
 }
 

@@ -43,9 +43,20 @@ void ShowVerdict(ui::Label& label, bool allCorrect);
 bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, const std::function<void()>& runCheckers,
                   ui::Label& verdict);
 
-// Loads the picture file, named by its bare name and found like every data file of the
-// program, into the picture window and shows it modally; a file that is nowhere or
-// cannot be loaded raises before it shows, naming the file as given.
-void ShowPicture(const char* fileName);
+// The picture window over a practice window. Closing it activates the practice window
+// again, and that activation must find the student's work as it was left: the window
+// asks Showing() then and keeps its tab, entries, colours and verdict.
+class PictureViewer {
+public:
+    // Loads the picture file, named by its bare name and found like every data file of
+    // the program, into the picture window and shows it modally; a file that is nowhere
+    // or cannot be loaded raises before it shows, naming the file as given.
+    void Show(const char* fileName);
+    // True while the picture window is up, until its close has activated the window below.
+    bool Showing() const { return showing_; }
+
+private:
+    bool showing_ = false;
+};
 
 } // namespace practice

@@ -14,8 +14,8 @@ namespace practice {
 
 // What the vector algebra training and test windows do alike. The window (Self, derived
 // from this) owns the controls, named alike in both, and tells which fields a tab's check
-// reads. Every show, activation and tab change empties the answer fields, so a check only
-// ever sees the active tab's entries.
+// reads. Every show and tab change empties the answer fields, so a check only ever sees
+// the active tab's entries; the return from the picture window keeps them.
 template <class Self>
 class VektPracticeForm : public ui::Form {
 public:
@@ -24,7 +24,13 @@ public:
     std::int32_t VariantNumber = 0;
     VariantRequest Request;
 
-    void FormActivate() { FormShow(); }
+    // The return from the picture window keeps the student's work: the tab, every entry,
+    // every colour and the verdict. Any other activation is a show's and repeats it.
+    void FormActivate()
+    {
+        if (!picture_.Showing())
+            FormShow();
+    }
 
     void PageControl1Change()
     {
@@ -54,8 +60,8 @@ public:
     }
 
     void Button1Click() { Close(); }
-    void Button3Click() { ShowPicture("v_2.bmp"); }
-    void Button5Click() { ShowPicture("v_1.bmp"); }
+    void Button3Click() { picture_.Show("v_2.bmp"); }
+    void Button5Click() { picture_.Show("v_1.bmp"); }
 
 protected:
     using SlotsOf = AnswerSlots (*)(int task, VektAnswers& answers);
@@ -108,6 +114,7 @@ private:
                        VektPracticeStatement(VariantNumber, task, TaskData));
     }
 
+    PictureViewer picture_;
     SlotsOf slotsOf_;
     VektTaskData TaskData;
     bool AllCorrect = false;

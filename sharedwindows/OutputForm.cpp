@@ -16,8 +16,26 @@ void OutputForm::N14Click() { help_file::open(); }
 
 void OutputForm::N15Click() { Form_info->ShowModal(); }
 
+bool OutputForm::DesignationIsAFileName(const std::string& designation)
+{
+    if (designation.find_first_of("/\\") == std::string::npos)
+        return true;
+    ui::MessageBox(FolderInDesignation, "Ошибка", ui::MessageIcon::Error);
+    return false;
+}
+
+bool OutputForm::ChooseSaveName(const std::string& designation, const std::string& suffix)
+{
+    if (!DesignationIsAFileName(designation))
+        return false;
+    SaveFileName = designation + suffix;
+    return true;
+}
+
 bool OutputForm::ChooseSaveAsName(const std::string& designation, const std::string& extension)
 {
+    if (!DesignationIsAFileName(designation))
+        return false;
     SaveDialog1.Title = "Сохранить как";
     SaveDialog1.FileName = designation + extension;
     SaveDialog1.Filter = "Homework files (*" + extension + ")|*" + extension + "|All files (*.*)|*.*";

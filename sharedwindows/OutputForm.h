@@ -32,9 +32,22 @@ public:
     void N14Click();
     void N15Click();
 
+    // The error box of a designation that would put the file into another folder.
+    static constexpr const char* FolderInDesignation =
+        "Обозначение варианта задаёт имя файла и не может содержать знаки \"/\" и \"\\\": "
+        "файл сохраняется в текущей папке. Файл не сохранён.";
+
 protected:
+    // The designation names the saved file, which lies in the current folder: one that
+    // holds a folder separator is refused with an error box, and false means nothing is
+    // to be written. A backslash counts too, as the files are read on Windows as well.
+    static bool DesignationIsAFileName(const std::string& designation);
+    // "Сохранить": SaveFileName := the designation plus `suffix`; false, with nothing
+    // changed, when the designation is refused.
+    bool ChooseSaveName(const std::string& designation, const std::string& suffix);
     // "Сохранить как": proposes the designation plus `extension` with the homework filter
-    // of that extension; true, with SaveFileName set, once the user chose a name.
+    // of that extension; true, with SaveFileName set, once the user chose a name. The
+    // chosen name may lie in any folder; a refused designation opens no dialog.
     bool ChooseSaveAsName(const std::string& designation, const std::string& extension);
     // Writes the report's text to SaveFileName and empties it. A failed write raises,
     // leaves any existing file whole and the report's text in place.

@@ -149,8 +149,8 @@ void TForm_ind_zad::SaveReport()
 
 void TForm_ind_zad::N2Click()
 {
-    SaveFileName = Edit1.Text() + statements::SaveExtension;
-    SaveReport();
+    if (ChooseSaveName(Edit1.Text(), statements::SaveExtension))
+        SaveReport();
 }
 
 void TForm_ind_zad::N3Click()

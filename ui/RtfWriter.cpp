@@ -1,6 +1,5 @@
 #include "RtfWriter.h"
-#include "Error.h"
-#include <QSaveFile>
+#include "WholeFile.h"
 #include <QString>
 
 namespace ui::rtf {
@@ -67,17 +66,6 @@ std::string document(const TextLines& lines)
     return out;
 }
 
-void save(const TextLines& lines, const std::string& utf8FileName)
-{
-    const QString name = QString::fromUtf8(utf8FileName.data(),
-                                           static_cast<qsizetype>(utf8FileName.size()));
-    const std::string content = document(lines);
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error("Cannot create file \"" + utf8FileName + "\". " + file.errorString().toStdString());
-    const auto size = static_cast<qint64>(content.size());
-    if (file.write(content.data(), size) != size || !file.commit())
-        throw Error("Cannot create file \"" + utf8FileName + "\". " + file.errorString().toStdString());
-}
+void save(const TextLines& lines, const std::string& utf8FileName) { WriteWholeFile(utf8FileName, document(lines)); }
 
 } // namespace ui::rtf

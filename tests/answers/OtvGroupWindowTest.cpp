@@ -1,6 +1,7 @@
 #include "AnswersWindowFixture.h"
 #include "GroupAnswerText.h"
 #include "Otv_group.h"
+#include "SaveFault.h"
 #include "VariantDesignation.h"
 
 namespace {
@@ -203,14 +204,17 @@ TEST_F(OtvGroupTest, AFailedSaveShowsTheErrorAndKeepsTheRunInTheReport)
 {
     Choose(1, {1});
     Dispatch(7, 2);
-    Form_otv_group->Edit1.SetText("missing/");
     Form_otv_group->Show();
-    ASSERT_TRUE(ui::UserChoose(Form_otv_group->N2));
+    {
+        const ui::SaveFault fault(ui::SaveStep::Flush, "No space left on device");
+        ASSERT_TRUE(ui::UserChoose(Form_otv_group->N2));
+    }
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_NE(script.MessageBoxes()[0].text.find("Cannot create file"), std::string::npos);
+    EXPECT_EQ(script.MessageBoxes()[0].text,
+              "Cannot write file \"03-205 №7  2002г.group.lhw\". No space left on device");
     EXPECT_EQ(ReportText(), RunText(7, 8, answers::GroupAnswerLines::Screen));
     EXPECT_EQ(Form_otv_group->CurrentNumber, 7);
-    EXPECT_FALSE(Exists(Path("missing")));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AnswersWindowFixture.h"
 #include "Info.h"
 #include "Otv_ind.h"
+#include "SaveFault.h"
 
 namespace {
 
@@ -127,18 +128,21 @@ TEST_F(OtvIndTest, SaveAsWritesTheChosenNameAsItIs)
     EXPECT_EQ(dialogs, 2);
 }
 
-// A file that cannot be created is reported; the report keeps its lines and what
+// A file that cannot be written is reported; the report keeps its lines and what
 // stands under that name is left as it was. Shown modeless, so that the menu is chosen
 // from the event loop as the user would, where the error box is shown.
 TEST_F(OtvIndTest, AFailedSaveShowsTheErrorAndKeepsTheReport)
 {
     Choose(0, {4});
-    Dispatch(kStudent7, 3, "missing/03-205 №7  2002г.");
+    Dispatch(kStudent7, 3, "03-205 №7  2002г.");
     Form_otv_ind->Show();
-    ASSERT_TRUE(ui::UserChoose(Form_otv_ind->N2));
+    {
+        const ui::SaveFault fault(ui::SaveStep::Write, "Input/output error");
+        ASSERT_TRUE(ui::UserChoose(Form_otv_ind->N2));
+    }
     EXPECT_EQ(ReportText(), (std::vector<std::string>{"№4. rgA=3"}));
-    EXPECT_EQ(Form_otv_ind->SaveFileName, "missing/03-205 №7  2002г.otv.doc");
-    EXPECT_FALSE(Exists(Path("missing")));
+    EXPECT_EQ(Form_otv_ind->SaveFileName, "03-205 №7  2002г.otv.doc");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     // A folder where the file should go is not replaced by it.
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.doc"));
@@ -149,10 +153,10 @@ TEST_F(OtvIndTest, AFailedSaveShowsTheErrorAndKeepsTheReport)
 
     const auto boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 2u);
-    for (const ui::Shown& box : boxes) {
+    for (const ui::Shown& box : boxes)
         EXPECT_EQ(box.icon, ui::MessageIcon::Error);
-        EXPECT_NE(box.text.find("Cannot create file"), std::string::npos) << box.text;
-    }
+    EXPECT_EQ(boxes[0].text, "Cannot write file \"03-205 №7  2002г.otv.doc\". Input/output error");
+    EXPECT_NE(boxes[1].text.find("Cannot create file"), std::string::npos) << boxes[1].text;
 }
 
 TEST_F(OtvIndTest, HelpInformationAndExit)

@@ -73,7 +73,7 @@ TEST_F(PasswordWindowTest, OkAgainWithinOneVisitReopensTheAnswers)
 // Enter on a focused button presses that button, as a click would.
 TEST_F(PasswordWindowTest, EnterPressesOnlyTheFocusedButton)
 {
-    teacher_password::store(Password);
+    files.store(teacher_password::Scope::User, Password);
     Start();
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         int opened = 0;

@@ -3,6 +3,7 @@
 #include "HelpFile.h"
 #include "Info.h"
 #include "Report1.h"
+#include "SaveFault.h"
 #include "Script.h"
 #include "UserInput.h"
 #include "VariantDesignation.h"
@@ -315,9 +316,13 @@ TEST_F(GroupZadTest, AFailedSaveIsReportedAndKeepsTheGroupText)
     Settings(Topic::Vector, {1});
     OpenGroup(1, 2, [&] {
         TForm_group_zad& w = *Form_group_zad;
-        w.Edit1.SetText("missing/");
-        ASSERT_TRUE(ui::UserChoose(w.N2));
+        {
+            const ui::SaveFault fault(ui::SaveStep::Rename, "Permission denied");
+            ASSERT_TRUE(ui::UserChoose(w.N2));
+        }
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes()[0].text, "Cannot create file \"03-205 №1  2002г.group.doc\". Permission denied");
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
         EXPECT_EQ(ReportLines().at(2), "Вариант  03-205 №1  2002г.");
         EXPECT_EQ(Form_report1->QRLabel1.Caption(), "");
         EXPECT_TRUE(w.Visible());

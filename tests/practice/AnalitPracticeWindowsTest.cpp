@@ -148,6 +148,15 @@ protected:
         EXPECT_EQ(Kind::Verdict().Font().color, right ? ui::clGreen : ui::clMaroon);
     }
     void SwitchTo(int task) { EXPECT_TRUE(ui::UserClickTab(W().PageControl1, *Sheets()[task - 1])); }
+
+    PracticeState State()
+    {
+        std::vector<ui::Edit*> fields;
+        for (int task = 1; task <= kTasks; ++task)
+            for (int edit : Fields(task))
+                fields.push_back(&W().AnswerEdit(edit));
+        return {W().PageControl1, fields, Statements(), Kind::Verdict()};
+    }
 };
 
 using Windows = ::testing::Types<Training, Test>;
@@ -357,9 +366,10 @@ TYPED_TEST(AnalitPracticeWindow, AMissingPictureShowsTheErrorWithoutThePictureWi
         EXPECT_NE(shown.form, Form_kart);
 }
 
-// The return from the picture window activates the practice window again: a fresh start
-// on the lowest ticked task.
-TYPED_TEST(AnalitPracticeWindow, ReactivationClearsTheFieldsAndReturnsToTheLowestTickedTask)
+// Looking at the picture halfway through loses nothing: the return from the picture
+// window finds the tab, the entries and colours of every tab, the statements and the
+// verdict as they were. A new show from the settings window still starts afresh.
+TYPED_TEST(AnalitPracticeWindow, TheReturnFromThePictureKeepsTheWindowAsItWas)
 {
     PictureDirectory pictures(true);
     this->Open({1}, [this] {
@@ -367,13 +377,33 @@ TYPED_TEST(AnalitPracticeWindow, ReactivationClearsTheFieldsAndReturnsToTheLowes
         this->EnterRight(3, this->Fields(3).back());
         EXPECT_TRUE(ui::UserClick(this->W().Button2));
         this->ExpectVerdict(false);
-        this->SwitchTo(7);
-        this->script.AnswerModal(*Form_kart);
-        EXPECT_TRUE(ui::UserClick(this->W().Button5));
-        this->ExpectCleared();
-        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
-        EXPECT_EQ(Texts(this->W().RichEdit2), this->Statement(2, statements::Occasion::Activation));
-        EXPECT_EQ(this->W().RichEdit7.Lines.Count(), 0);
+        for (auto [task, button] : {std::pair{4, &this->W().Button3}, std::pair{6, &this->W().Button4},
+                                    std::pair{7, &this->W().Button5}}) {
+            SCOPED_TRACE("task " + std::to_string(task));
+            this->SwitchTo(task);
+            this->EnterRight(task);
+            const PracticeState before = this->State();
+
+            this->script.AnswerModal(*Form_kart);
+            EXPECT_TRUE(ui::UserClick(*button));
+            EXPECT_FALSE(Form_kart->Visible());
+            ExpectSameState(this->State(), before);
+            EXPECT_EQ(this->W().PageControl1.ActivePage(), this->Sheets()[task - 1]);
+            EXPECT_EQ(this->W().AnswerEdit(this->Fields(3).back()).BackgroundColor(), ui::clMaroon);
+            this->ExpectVerdict(false);
+        }
+        // The entries kept are the ones judged next.
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+
+        this->W().Close();
+        this->MakeVariant(this->W(), [this] {
+            this->ExpectCleared();
+            EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+            EXPECT_EQ(Texts(this->W().RichEdit2), this->Statement(2, statements::Occasion::Activation));
+            EXPECT_EQ(this->W().RichEdit7.Lines.Count(), 0);
+        });
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
 }
 

@@ -35,7 +35,7 @@ protected:
             shown = Form_kart->Image1.Picture().convertToFormat(QImage::Format_RGB32);
             EXPECT_TRUE(ui::UserClick(Form_kart->Button1));
         });
-        practice::ShowPicture(TaskPictureFileName(n).toUtf8().constData());
+        practice::PictureViewer{}.Show(TaskPictureFileName(n).toUtf8().constData());
         EXPECT_FALSE(Form_kart->Visible());
         return shown;
     }
@@ -71,7 +71,7 @@ TEST_F(PictureLookupTest, APictureThatIsNowhereIsNamedAsBefore)
     EXPECT_THROW(
         {
             try {
-                practice::ShowPicture("v_4.bmp");
+                practice::PictureViewer{}.Show("v_4.bmp");
             } catch (const ui::Error& error) {
                 EXPECT_STREQ(error.what(), "Cannot open file v_4.bmp");
                 throw;

@@ -97,6 +97,39 @@ inline std::vector<std::string> Texts(const ui::TextLines& lines)
     return texts;
 }
 
+// What the student sees of the work in a practice window: the active tab, the text and
+// colour of every answer field, the statements and the verdict with its colour.
+struct PracticeState {
+    const ui::TabSheet* page = nullptr;
+    std::vector<std::string> entries;
+    std::vector<std::uint32_t> colours;
+    std::vector<std::vector<std::string>> statements;
+    std::string verdict;
+    std::uint32_t verdictColour = 0;
+
+    PracticeState(const ui::PageControl& pages, const std::vector<ui::Edit*>& fields,
+                  const std::vector<ui::RichEdit*>& statementEdits, const ui::Label& verdictLabel)
+        : page(pages.ActivePage()), verdict(verdictLabel.Caption()), verdictColour(verdictLabel.Font().color.rgb)
+    {
+        for (const ui::Edit* field : fields) {
+            entries.push_back(field->Text());
+            colours.push_back(field->BackgroundColor().rgb);
+        }
+        for (const ui::RichEdit* statement : statementEdits)
+            statements.push_back(Texts(*statement));
+    }
+};
+
+inline void ExpectSameState(const PracticeState& now, const PracticeState& before)
+{
+    EXPECT_EQ(now.page, before.page) << "active tab";
+    EXPECT_EQ(now.entries, before.entries);
+    EXPECT_EQ(now.colours, before.colours);
+    EXPECT_EQ(now.statements, before.statements);
+    EXPECT_EQ(now.verdict, before.verdict);
+    EXPECT_EQ(now.verdictColour, before.verdictColour);
+}
+
 // A directory of its own as the current one while it lives, holding the task pictures
 // that the build writes beside the program, or none of them.
 class PictureDirectory {

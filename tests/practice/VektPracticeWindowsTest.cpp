@@ -129,6 +129,15 @@ protected:
         EXPECT_EQ(W().Label34.Font().color, right ? ui::clGreen : ui::clMaroon);
     }
     void SwitchTo(int task) { EXPECT_TRUE(ui::UserClickTab(W().PageControl1, *Sheets()[task - 1])); }
+
+    PracticeState State()
+    {
+        std::vector<ui::Edit*> fields;
+        for (int task = 1; task <= 5; ++task)
+            for (int edit : Fields(task))
+                fields.push_back(&W().AnswerEdit(edit));
+        return {W().PageControl1, fields, Statements(), W().Label34};
+    }
 };
 
 using Windows = ::testing::Types<Training, Test>;
@@ -295,20 +304,38 @@ TYPED_TEST(VektPracticeWindow, AMissingPictureShowsTheErrorWithoutThePictureWind
         EXPECT_NE(shown.form, Form_kart);
 }
 
-// The return from the picture window activates the practice window again: a fresh start
-// on the lowest ticked task.
-TYPED_TEST(VektPracticeWindow, ReactivationClearsTheFieldsAndReturnsToTheLowestTickedTask)
+// Looking at the picture halfway through loses nothing: the return from the picture
+// window finds the tab, every entry and colour, the statements and the verdict as they
+// were. A new show from the settings window still starts afresh.
+TYPED_TEST(VektPracticeWindow, TheReturnFromThePictureKeepsTheWindowAsItWas)
 {
     PictureDirectory pictures(true);
     this->Open({1}, [this] {
-        this->SwitchTo(4);
-        this->EnterRight(4, this->Fields(4).front());
-        EXPECT_TRUE(ui::UserClick(this->W().Button2));
-        this->ExpectVerdict(false);
-        this->script.AnswerModal(*Form_kart);
-        EXPECT_TRUE(ui::UserClick(this->W().Button5));
-        this->ExpectCleared();
-        EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+        for (auto [task, button] : {std::pair{4, &this->W().Button5}, std::pair{5, &this->W().Button3}}) {
+            SCOPED_TRACE("task " + std::to_string(task));
+            this->SwitchTo(task);
+            const std::vector<int> fields = this->Fields(task);
+            this->EnterRight(task, fields.front());
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(false);
+            // An entry changed after the check keeps its text and its colour.
+            this->Enter(fields.back(), "12");
+            const PracticeState before = this->State();
+
+            this->script.AnswerModal(*Form_kart);
+            EXPECT_TRUE(ui::UserClick(*button));
+            EXPECT_FALSE(Form_kart->Visible());
+            ExpectSameState(this->State(), before);
+            EXPECT_EQ(this->W().PageControl1.ActivePage(), this->Sheets()[task - 1]);
+            EXPECT_EQ(this->W().AnswerEdit(fields.front()).BackgroundColor(), ui::clMaroon);
+            this->ExpectVerdict(false);
+        }
+        this->W().Close();
+        this->MakeVariant(this->W(), [this] {
+            this->ExpectCleared();
+            EXPECT_EQ(this->W().PageControl1.ActivePage(), &this->W().TabSheet2);
+        });
+        EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
 }
 

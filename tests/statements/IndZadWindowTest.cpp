@@ -4,6 +4,7 @@
 #include "Info.h"
 #include "Nastroika.h"
 #include "Report1.h"
+#include "SaveFault.h"
 #include "Script.h"
 #include "UserInput.h"
 #include "WriteTasks.h"
@@ -268,13 +269,14 @@ TEST_F(IndZadWindowTest, SaveAsProposesTheDesignationWithDocAndWritesTheChosenNa
 TEST_F(IndZadWindowTest, AFailedSaveShowsTheErrorAndKeepsTheReportText)
 {
     Issue(Topic::Linear, {1}, [&] {
-        W().Edit1.SetText("нет такой папки/" + kDesignation);
+        const ui::SaveFault fault(ui::SaveStep::Write, "No space left on device");
         ASSERT_TRUE(ui::UserChoose(W().N2));
         EXPECT_EQ(Texts(Report()), TabBlock(Topic::Linear, 1, Occasion::Activation));
+        EXPECT_FALSE(QFileInfo::exists(FileIn(kDesignation + ".lhw")));
     });
     const std::vector<ui::Shown> boxes = script.MessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("Cannot create file"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text, "Cannot write file \"" + kDesignation + ".lhw\". No space left on device");
 }
 
 TEST_F(IndZadWindowTest, NoTaskTickedLeavesOnlyTheEmptyAllTasksTab)

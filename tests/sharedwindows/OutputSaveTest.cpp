@@ -1,0 +1,269 @@
+// "Сохранить" and "Сохранить как" of the four output windows: a save that fails on write,
+// on the flush of the buffer or on the rename shows the error, keeps the report's text
+// and leaves the file that was there byte for byte; a designation that names a folder is
+// refused before anything is written.
+#include "Group_zad.h"
+#include "Ind_zad.h"
+#include "Otv_group.h"
+#include "Otv_ind.h"
+#include "Report1.h"
+#include "RtfWriter.h"
+#include "SaveFault.h"
+#include "SmallTmpfs.h"
+#include "VariantDesignation.h"
+#include "../app/ProgramFixture.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace {
+
+const StudentData kStudent{2002, 3, 2, 5};
+const std::string kDesignation = "03-205 №7  2002г.";
+
+// The old file of the measured fault: 200 bytes.
+const QByteArray kOld = QByteArray("{\\rtf1 old}").leftJustified(200, 'x');
+
+std::optional<QByteArray> Contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+std::vector<std::string> ReportText()
+{
+    std::vector<std::string> texts;
+    for (const ui::TextLine& line : Form_report1->QRRichText1.Lines.lines())
+        texts.push_back(line.text);
+    return texts;
+}
+
+// One output window as the settings window leaves it: vector algebra task 1 for student
+// 7 (the group windows: students 7 and 8), and what "Сохранить" appends to the designation.
+struct OutputWindow {
+    const char* name;
+    OutputForm& (*form)();
+    ui::Edit& (*designation)();
+    std::string saveSuffix;
+    void (*prepare)();
+};
+
+template <class Window>
+void Request(Window& w)
+{
+    w.Request.topic = 1;
+    w.Request.tasks = {true};
+    w.Request.student = kStudent;
+    w.Faculty = kStudent.faculty;
+    w.VariantNumber = VariantNumber(kStudent, 7);
+    w.Edit1.SetText(kDesignation);
+}
+
+template <class Window>
+void GroupRun(Window& w)
+{
+    Request(w);
+    w.FirstNumber = w.CurrentNumber = 7;
+    w.LastNumber = 8;
+    w.Label3.SetCaption(RangeDesignation(kStudent, 7, 8));
+}
+
+const OutputWindow kWindows[] = {
+    {"individual assignment", []() -> OutputForm& { return *Form_ind_zad; },
+     []() -> ui::Edit& { return Form_ind_zad->Edit1; }, ".lhw", [] { Request(*Form_ind_zad); }},
+    {"individual answers", []() -> OutputForm& { return *Form_otv_ind; },
+     []() -> ui::Edit& { return Form_otv_ind->Edit1; }, "otv.doc", [] { Request(*Form_otv_ind); }},
+    {"group answers", []() -> OutputForm& { return *Form_otv_group; },
+     []() -> ui::Edit& { return Form_otv_group->Edit1; }, "group.lhw", [] { GroupRun(*Form_otv_group); }},
+    {"group assignment", []() -> OutputForm& { return *Form_group_zad; },
+     []() -> ui::Edit& { return Form_group_zad->Edit1; }, "group.doc", [] { GroupRun(*Form_group_zad); }},
+};
+
+enum class Command { Save, SaveAs };
+
+class OutputSaveTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(work.isValid());
+        QDir::setCurrent(work.path());
+    }
+    void TearDown() override { QDir::setCurrent(previousDir); }
+
+    // Opens the window as the user sees it: shown modeless, so that the menu is chosen
+    // from the event loop and an error reaches the message box as in the program.
+    static void Open(const OutputWindow& window)
+    {
+        window.prepare();
+        window.form().Show();
+        ASSERT_TRUE(window.form().Visible());
+    }
+
+    // Chooses the command; "Сохранить как" answers the dialog with `path`.
+    void Choose(const OutputWindow& window, Command command, const QString& path)
+    {
+        if (command == Command::SaveAs) {
+            script.AnswerSave(path.toStdString());
+            ASSERT_TRUE(ui::UserChoose(window.form().N3));
+        } else {
+            ASSERT_TRUE(ui::UserChoose(window.form().N2));
+        }
+    }
+
+    // The file a command writes: the designation's file in the current folder, or a
+    // chosen name in `folder`.
+    static QString Target(const OutputWindow& window, Command command, const QString& folder)
+    {
+        return command == Command::Save ? QDir(folder).filePath(QString::fromStdString(kDesignation + window.saveSuffix))
+                                        : QDir(folder).filePath(QStringLiteral("chosen.doc"));
+    }
+
+    // One failed command: the error shown, the old file and the report's text kept, and
+    // the text the report kept is the one the next save writes.
+    // `error` opens the message, the system's `reason` ends it.
+    void ExpectFailedSave(const OutputWindow& window, Command command, const QString& folder, const std::string& error,
+                          const std::string& reason)
+    {
+        const QString target = Target(window, command, folder);
+        const std::size_t boxesBefore = script.MessageBoxes().size();
+        Choose(window, command, target);
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1) << "the error is shown";
+        EXPECT_EQ(boxes.back().icon, ui::MessageIcon::Error);
+        const std::string shownName = command == Command::Save ? kDesignation + window.saveSuffix : target.toStdString();
+        EXPECT_EQ(boxes.back().text, error + " \"" + shownName + "\". " + reason);
+        EXPECT_EQ(Contents(target), kOld) << "the old file byte for byte";
+        EXPECT_FALSE(ReportText().empty()) << "the report keeps its text";
+    }
+
+    QTemporaryDir work;
+    QString previousDir = QDir::currentPath();
+};
+
+TEST_F(OutputSaveTest, AFailingStepShowsTheErrorAndLeavesTheOldFile)
+{
+    struct Step {
+        ui::SaveStep step;
+        const char* what;
+        const char* error;
+    };
+    const Step steps[] = {{ui::SaveStep::Write, "write", "Cannot write file"},
+                          {ui::SaveStep::Flush, "flush", "Cannot write file"},
+                          {ui::SaveStep::Rename, "rename", "Cannot create file"}};
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const auto& [step, what, error] : steps) {
+                SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                             ", fails on " + what);
+                const QString target = Target(window, command, work.path());
+                Put(target, kOld);
+                {
+                    const ui::SaveFault fault(step, "Input/output error");
+                    ExpectFailedSave(window, command, work.path(), error, "Input/output error");
+                }
+                EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+                    << "no temporary file left";
+                const std::string kept = ui::rtf::document(Form_report1->QRRichText1.Lines.lines());
+                Choose(window, command, target);
+                EXPECT_EQ(Contents(target), QByteArray::fromStdString(kept)) << "the next save writes the kept text";
+                EXPECT_TRUE(ReportText().empty());
+                QFile::remove(target);
+            }
+        }
+        window.form().Close();
+    }
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+// The measured fault on a real file system that runs full: every save of every window
+// shows the system's "No space left on device" and leaves the 200-byte file as it was.
+TEST_F(OutputSaveTest, AFullDiskShowsTheErrorAndLeavesTheOldFile)
+{
+    SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small tmpfs to fill: " << disk.WhyNot();
+    QDir::setCurrent(disk.Path());
+    for (const OutputWindow& window : kWindows)
+        for (const Command command : {Command::Save, Command::SaveAs})
+            Put(Target(window, command, disk.Path()), kOld);
+    disk.FillUp();
+    const QStringList before = QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden);
+    // The program's translation of the system's reason.
+    const std::string kNoSpace = QCoreApplication::translate("QIODevice", "No space left on device").toStdString();
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как"));
+            ExpectFailedSave(window, command, disk.Path(), "Cannot write file", kNoSpace);
+        }
+        window.form().Close();
+    }
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden), before) << "no temporary file left";
+    QDir::setCurrent(work.path());
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+// The file lies in the current folder: a designation naming a folder gets the error box,
+// writes nothing anywhere and opens no dialog; names without a separator are saved.
+TEST_F(OutputSaveTest, ADesignationWithAFolderIsRefused)
+{
+    ASSERT_TRUE(QDir(work.path()).mkdir("current"));
+    const QString current = QDir(work.path()).filePath("current");
+    QDir::setCurrent(current);
+    const std::string absolute = work.filePath("abs").toStdString();
+    const std::string refused[] = {"../x", "sub/x", "x/", absolute, "..\\x", "a\\b"};
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const std::string& designation : refused) {
+                SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                             ", " + designation);
+                window.designation().SetText(designation);
+                Form_report1->QRRichText1.Lines.Clear();
+                Form_report1->QRRichText1.Lines.Add("kept");
+                window.form().SaveFileName = "before";
+                const std::size_t logBefore = script.Log().size();
+                if (command == Command::Save)
+                    ASSERT_TRUE(ui::UserChoose(window.form().N2));
+                else
+                    ASSERT_TRUE(ui::UserChoose(window.form().N3));
+                const auto log = script.Log();
+                ASSERT_EQ(log.size(), logBefore + 1) << "only the error box, no save dialog";
+                EXPECT_EQ(log.back().kind, ui::Shown::Kind::MessageBox);
+                EXPECT_EQ(log.back().caption, "Ошибка");
+                EXPECT_EQ(log.back().icon, ui::MessageIcon::Error);
+                EXPECT_EQ(log.back().text, OutputForm::FolderInDesignation);
+                EXPECT_EQ(ReportText(), std::vector<std::string>{"kept"});
+                EXPECT_EQ(window.form().SaveFileName, "before");
+            }
+        }
+        // A name without a separator, dots or not, is a file of the current folder.
+        for (const std::string designation : {"..", "a.b", "Иванов И.И."}) {
+            window.designation().SetText(designation);
+            ASSERT_TRUE(ui::UserChoose(window.form().N2));
+            EXPECT_TRUE(QFile::exists(QDir(current).filePath(QString::fromStdString(designation + window.saveSuffix))))
+                << window.name << ", " << designation;
+        }
+        window.form().Close();
+    }
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"current"})
+        << "nothing written beside the current folder";
+    EXPECT_EQ(QDir(current).entryList(QDir::Files | QDir::Hidden).size(), 12) << "only the accepted names";
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#pragma once
+// A real small file system that runs full: a tmpfs of a few pages mounted on a folder of
+// its own, in a mount namespace of this test process only, so nothing is left mounted
+// for the machine whatever happens to the test. Mounting needs CAP_SYS_ADMIN (root);
+// without it the tmpfs is not there and WhyNot() says why.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(int kilobytes = 64)
+    {
+        if (!folder_.isValid()) {
+            whyNot_ = "no temporary folder to mount on";
+            return;
+        }
+        if (const std::string& refused = PrivateMounts(); !refused.empty()) {
+            whyNot_ = "no mount namespace of its own (" + refused + "): mounting a tmpfs needs root";
+            return;
+        }
+        const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
+        if (mount("tmpfs", Path().toLocal8Bit().constData(), "tmpfs", 0, options.c_str()) != 0) {
+            whyNot_ = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~SmallTmpfs()
+    {
+        if (mounted_)
+            umount2(Path().toLocal8Bit().constData(), MNT_DETACH);
+    }
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::string& WhyNot() const { return whyNot_; }
+    QString Path() const { return folder_.path(); }
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+    // Takes every free block with a filler file, so the next byte written fails.
+    void FillUp() const
+    {
+        QFile filler(FilePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) > 0) {
+        }
+        const QByteArray byte(1, '\0');
+        while (filler.write(byte) > 0) {
+        }
+    }
+
+private:
+    // Once per process: mounts made afterwards stay in this process. Empty when done,
+    // else the system's reason.
+    static const std::string& PrivateMounts()
+    {
+        static const std::string refused = [] {
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return std::string(std::strerror(errno));
+            return std::string();
+        }();
+        return refused;
+    }
+
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    std::string whyNot_;
+};
