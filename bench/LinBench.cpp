@@ -1,7 +1,8 @@
 // Costs of the linear algebra engine: a draw, a whole TopicStream of statements,
 // answers or checks for ordinary students, and the same for the Faculty 4 students
 // whose task 3 (det B = 1) takes the most draws. Set LIN_BENCH_SCAN=<count> to also
-// scan seeds 0 to count - 1 per faculty and report the slowest statement and check.
+// scan seeds 0 to count - 1 per faculty and report the slowest statement and check
+// (--benchmark_filter=BM_LinScan/faculty:4 scans one faculty).
 #include "Draws.h"
 #include "Lin_al.h"
 #include "Lin_al_otv.h"
@@ -194,8 +195,9 @@ void BM_LinSlowFaculty4CheckChain(benchmark::State& state)
 }
 BENCHMARK(BM_LinSlowFaculty4CheckChain)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// Times every seed of the scan once, then times the 20 slowest again five times each
-// and keeps their fastest run, so that a preempted run does not pose as the slowest.
+// Times every seed of the scan once, then times the 200 slowest again five times each
+// and keeps their fastest run, so that a preempted run does not pose as the slowest; on
+// a busy machine the preempted runs of 100 000 seeds alone outnumber 20 candidates.
 template <typename Run>
 std::pair<double, std::int32_t> SlowestSeed(std::int32_t count, Run run)
 {
@@ -209,7 +211,7 @@ std::pair<double, std::int32_t> SlowestSeed(std::int32_t count, Run run)
     times.reserve(static_cast<std::size_t>(count));
     for (std::int32_t seed = 0; seed < count; ++seed)
         times.emplace_back(time(seed), seed);
-    const std::size_t candidates = std::min<std::size_t>(20, times.size());
+    const std::size_t candidates = std::min<std::size_t>(200, times.size());
     std::partial_sort(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(candidates), times.end(),
                       std::greater<>());
     std::pair<double, std::int32_t> slowest{0.0, 0};

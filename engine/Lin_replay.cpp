@@ -3,6 +3,7 @@
 #include "Geometry.h"
 #include "Lin_matrix.h"
 #include "Rng.h"
+#include "OneZeroDraws.h"
 #include <cstdlib>
 
 // Every value drawn here is a few units at most and every product stays far inside
@@ -39,37 +40,59 @@ bool AllWithin(const Mat3& m, std::int32_t limit)
     return true;
 }
 
-// Task 3 makes millions of draws for some students. Its draws run on a copy of the
-// generator's state held in a register, written back when the task ends: the same
-// sequence as rnd::rand and the same EntryDraw and ZeroDraw, at about half the
-// cost, since stores into int32 matrices can no longer alias the global state.
-class LocalStream {
-public:
-    LocalStream() : state_(rnd::state()) {}
-    ~LocalStream() { rnd::setState(state_); }
-    LocalStream(const LocalStream&) = delete;
-    LocalStream& operator=(const LocalStream&) = delete;
+// Task 3 makes thousands of matrices for most students and millions of draws for
+// some. They are drawn from a copy of the generator's state, written back when the task
+// ends, so that stores into int32 matrices cannot alias the global state, and each
+// matrix's draws are computed side by side from jumps of that state.
 
-    void FillWithOneZero(Mat3& m, int n)
+// One matrix at a time: Faculty 4 jumps away to its det B = 1 search after each A and
+// X, so a batch drawn ahead would mostly be thrown away.
+class MatrixByMatrix {
+public:
+    explicit MatrixByMatrix(std::uint32_t state) : state_(state) {}
+
+    template <int n>
+    Mat3 Next()
     {
-        for (auto& row : m)
-            for (auto& entry : row) {
-                const std::int32_t value = Rand() % n + 1;
-                entry = Rand() % 2 == draws::NegateOnOne ? -value : value;
-            }
-        const int k = Rand() % 9;
-        m[k / 3][k % 3] = 0;
+        return DrawWithOneZero<n>(state_);
     }
+    Mat3 NextUntilUnitDet() { return DrawUntilUnitDet(state_); }
+    std::uint32_t State() const { return state_; }
 
 private:
-    int Rand()
-    {
-        state_ = state_ * 22695477u + 1u;
-        return static_cast<int>((state_ >> 16) & 0x7FFFu);
-    }
-
     std::uint32_t state_;
 };
+
+template <typename Matrices>
+Task3Draw DrawTask3From(Matrices& matrices, Task3Variant variant)
+{
+    Task3Draw d;
+    for (;;) {
+        do {
+            d.A = matrices.template Next<5>();
+        } while (Det3(d.A) == 0);
+
+        if (variant == Task3Variant::AX) {
+            d.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        } else if (variant == Task3Variant::DetB1) {
+            // Hundreds of attempts on average, millions of draws for some students.
+            d.B = matrices.NextUntilUnitDet();
+        } else {
+            do {
+                d.B = matrices.template Next<4>();
+            } while (Det3(d.B) == 0);
+        }
+
+        do {
+            d.X = matrices.template Next<4>();
+        } while (Task3AcceptanceValue(d.X) == 0);
+
+        const Mat3 p = Multiply(d.A, d.X);
+        d.C = variant == Task3Variant::AX ? p : Multiply(p, d.B);
+        if (AllWithin(d.C, 20))
+            return d;
+    }
+}
 
 // +1 when rand() % 2 = 1, -1 otherwise: the diagonal signs of task 8.
 std::int32_t UnitDraw() { return rnd::rand() % 2 == 1 ? 1 : -1; }
@@ -109,34 +132,17 @@ Task2Draw DrawTask2()
 
 Task3Draw DrawTask3(Task3Variant variant)
 {
-    LocalStream stream;
     Task3Draw d;
-    for (;;) {
-        do {
-            stream.FillWithOneZero(d.A, 5);
-        } while (Det3(d.A) == 0);
-
-        if (variant == Task3Variant::AX) {
-            d.B = Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-        } else {
-            const bool needsUnitDet = variant == Task3Variant::DetB1;
-            for (;;) {
-                stream.FillWithOneZero(d.B, 4);
-                const std::int32_t det = Det3(d.B);
-                if (needsUnitDet ? det == 1 : det != 0)
-                    break;
-            }
-        }
-
-        do {
-            stream.FillWithOneZero(d.X, 4);
-        } while (Task3AcceptanceValue(d.X) == 0);
-
-        const Mat3 p = Multiply(d.A, d.X);
-        d.C = variant == Task3Variant::AX ? p : Multiply(p, d.B);
-        if (AllWithin(d.C, 20))
-            return d;
+    if (variant == Task3Variant::DetB1) {
+        MatrixByMatrix matrices(rnd::state());
+        d = DrawTask3From(matrices, variant);
+        rnd::setState(matrices.State());
+    } else {
+        OneZeroStream matrices(rnd::state());
+        d = DrawTask3From(matrices, variant);
+        rnd::setState(matrices.State());
     }
+    return d;
 }
 
 Task4Draw DrawTask4()

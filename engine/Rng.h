@@ -20,9 +20,34 @@ namespace detail {
 extern std::uint32_t g_state;
 }
 
+inline constexpr std::uint32_t kMultiplier = 22695477u;
+inline constexpr std::uint32_t kIncrement = 1u;
+
+// The state after `steps` draws as one affine map, state * multiplier + increment
+// (mod 2^32): a search can start anywhere ahead without drawing the numbers between.
+struct Jump {
+    std::uint32_t multiplier = 1;
+    std::uint32_t increment = 0;
+
+    constexpr std::uint32_t operator()(std::uint32_t state) const { return state * multiplier + increment; }
+};
+
+// By squaring, so that long jumps cost log2(steps) compositions.
+constexpr Jump JumpOf(std::uint64_t steps)
+{
+    Jump result;
+    Jump power{kMultiplier, kIncrement};
+    for (; steps != 0; steps >>= 1) {
+        if (steps & 1u)
+            result = {result.multiplier * power.multiplier, result.increment * power.multiplier + power.increment};
+        power = {power.multiplier * power.multiplier, power.increment * power.multiplier + power.increment};
+    }
+    return result;
+}
+
 inline int rand()
 {
-    detail::g_state = detail::g_state * 22695477u + 1u;
+    detail::g_state = detail::g_state * kMultiplier + kIncrement;
     return static_cast<int>((detail::g_state >> 16) & 0x7FFFu);
 }
 

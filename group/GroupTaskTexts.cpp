@@ -38,13 +38,12 @@ std::vector<std::string> GroupDataLines(const GroupRun& run, int task, GroupText
 }
 
 void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
-                     GroupTextForm form, statements::StatementData& data)
+                     GroupTextForm form, const statements::StatementData& data)
 {
     const bool display = form == GroupTextForm::Display;
     const bool linTask3 = run.topic == Topic::Linear && task == 3;
     const auto add = [&](std::string text) { target.push_back({std::move(text), alignment}); };
 
-    statements::ReplayGenerators(run.variantNumber, run.faculty, run.topic, task, data);
     if (display && run.topic == Topic::Analytic)
         alignment = ui::Alignment::Center;
     add("");
@@ -65,7 +64,11 @@ void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const Grou
 void AppendGroupTasks(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, GroupTextForm form,
                       statements::StatementData& data)
 {
-    for (int task = 1; task <= statements::TaskCount(run.topic); ++task)
+    const int last = statements::LastSelectedTask(run.topic, run.selection);
+    if (last == 0)
+        return;
+    statements::ReplayGenerators(run.variantNumber, run.faculty, run.topic, last, data);
+    for (int task = 1; task <= last; ++task)
         if (run.selection[static_cast<std::size_t>(task - 1)])
             AppendTaskBlock(target, alignment, run, task, form, data);
 }

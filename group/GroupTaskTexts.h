@@ -18,8 +18,9 @@ struct GroupRun {
     statements::TaskSelection selection{};
 };
 
-// Appends the block of every ticked task, in task order, each reseeded and replayed
-// from task 1 into data. A line takes the target's alignment at the moment it is added:
+// Appends the block of every ticked task, in task order, from one pass of the student's
+// stream into data: seeded and replayed up to the last ticked task (not at all when none
+// is ticked). A line takes the target's alignment at the moment it is added:
 // alignment is that alignment on entry and as the run leaves it. Only the display form
 // changes it (linear algebra task 3's matrix rows left-justified, every analytic
 // geometry block centred).

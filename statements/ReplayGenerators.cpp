@@ -13,4 +13,12 @@ void ReplayGenerators(std::int32_t variantNumber, std::int32_t faculty, Topic to
     }
 }
 
+int LastSelectedTask(Topic topic, const TaskSelection& selection)
+{
+    for (int task = TaskCount(topic); task >= 1; --task)
+        if (selection[static_cast<std::size_t>(task - 1)])
+            return task;
+    return 0;
+}
+
 } // namespace statements

@@ -10,6 +10,10 @@ namespace statements {
 // and 6; the later tasks are drawn after those variants' draws.
 void ReplayGenerators(std::int32_t variantNumber, std::int32_t faculty, Topic topic, int task, StatementData& data);
 
+// The highest task of the Topic that selection ticks; 0 when it ticks none. A text of
+// several tasks replays up to it once and takes every task's numbers from that pass.
+int LastSelectedTask(Topic topic, const TaskSelection& selection);
+
 // The same without seeding, for callers that continue a stream they seeded themselves.
 void ReplayLinGenerators(std::int32_t faculty, int task, LinTaskData& data);
 void ReplayVektGenerators(int task, VektTaskData& data);

@@ -18,12 +18,16 @@ ui::TextLines WriteTaskList(std::int32_t variantNumber, std::int32_t faculty, To
                             const TaskSelection& visible)
 {
     ui::TextLines lines;
-    for (int task = 1; task <= TaskCount(topic); ++task) {
+    const int last = LastSelectedTask(topic, visible);
+    if (last == 0)
+        return lines;
+    StatementData data;
+    ReplayGenerators(variantNumber, faculty, topic, last, data);
+    for (int task = 1; task <= last; ++task) {
         if (!visible[static_cast<std::size_t>(task - 1)])
             continue;
         // The list is only built when its tab is picked.
-        for (ui::TextLine& line :
-             WriteTaskBlock(variantNumber, faculty, topic, task, Layout::List, Occasion::TabChange))
+        for (ui::TextLine& line : TaskBlockLines(topic, task, Layout::List, Occasion::TabChange, faculty, data))
             lines.push_back(std::move(line));
     }
     return lines;
