@@ -37,14 +37,15 @@ std::vector<std::string> GroupDataLines(const GroupRun& run, int task, GroupText
     return statements::DataLines(run.topic, task, Layout::List, run.faculty, data);
 }
 
-void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
-                     GroupTextForm form, statements::StatementData& data)
+} // namespace
+
+void AppendGroupTaskLines(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
+                          GroupTextForm form, const statements::StatementData& data)
 {
     const bool display = form == GroupTextForm::Display;
     const bool linTask3 = run.topic == Topic::Linear && task == 3;
     const auto add = [&](std::string text) { target.push_back({std::move(text), alignment}); };
 
-    statements::ReplayGenerators(run.variantNumber, run.faculty, run.topic, task, data);
     if (display && run.topic == Topic::Analytic)
         alignment = ui::Alignment::Center;
     add("");
@@ -60,14 +61,14 @@ void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const Grou
         alignment = ui::Alignment::Center;
 }
 
-} // namespace
-
 void AppendGroupTasks(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, GroupTextForm form,
                       statements::StatementData& data)
 {
     for (int task = 1; task <= statements::TaskCount(run.topic); ++task)
-        if (run.selection[static_cast<std::size_t>(task - 1)])
-            AppendTaskBlock(target, alignment, run, task, form, data);
+        if (run.selection[static_cast<std::size_t>(task - 1)]) {
+            statements::ReplayGenerators(run.variantNumber, run.faculty, run.topic, task, data);
+            AppendGroupTaskLines(target, alignment, run, task, form, data);
+        }
 }
 
 ui::Alignment DisplayOpeningAlignment(Topic topic)

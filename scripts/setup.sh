@@ -3,7 +3,7 @@
 # the install when every one of them is already present.
 set -euo pipefail
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n
-          fonts-dejavu-core libreoffice-writer-nogui poppler-utils xvfb xauth)
+          fonts-dejavu-core fonts-liberation2 libreoffice-writer-nogui poppler-utils xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
