@@ -6,6 +6,8 @@
 #include "TopicLine.h"
 #include "VariantDesignation.h"
 #include <QLabel>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <vector>
 
 TForm_otv_group* Form_otv_group = nullptr;
@@ -26,7 +28,7 @@ TForm_otv_group::TForm_otv_group() : OutputForm("Form_otv_group")
     Label5.SetCaption("вариант №");
     Label5.SetBounds(48, 13, 101, 20);
     Edit1.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit1.SetBounds(168, 10, 145, 24);
+    Edit1.SetBounds(166, 10, 175, 24);
     Panel3.SetBounds(8, 54, 345, 33);
     Panel3.SetBevel(ui::Bevel::Lowered);
     Label1.SetFont(labelFont);
@@ -60,6 +62,9 @@ TForm_otv_group::TForm_otv_group() : OutputForm("Form_otv_group")
     Panel5.SetBounds(8, 208, 345, 265);
     Panel5.SetBevel(ui::Bevel::Lowered);
     RichEdit1.SetBounds(8, 8, 329, 249);
+    // The fractions of vector algebra task 3 run up to seven digits a part: one size
+    // below the form's keeps that line whole in the box.
+    RichEdit1.SetFont({ui::kTaskTextFace, 10, false, false, ui::clWindowText});
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
     RichEdit1.SetWordWrap(true);
@@ -93,6 +98,8 @@ void TForm_otv_group::ShowAnswers()
     answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
         answers::QuotientForm::Fraction, AnswerData, lines);
     RichEdit1.Lines.AddLines(lines);
+    // Each student's answers are read from their first line.
+    RichEdit1.View()->moveCursor(QTextCursor::Start);
 }
 
 void TForm_otv_group::FormShow()

@@ -22,7 +22,7 @@ TForm_otv_ind::TForm_otv_ind() : OutputForm("Form_otv_ind")
     Label4.SetCaption("вариант №");
     Label4.SetBounds(48, 13, 101, 20);
     Edit1.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    Edit1.SetBounds(168, 10, 145, 24);
+    Edit1.SetBounds(168, 10, 170, 24);
     Panel13.SetBounds(8, 59, 345, 32);
     Panel13.SetBevel(ui::Bevel::Lowered);
     Label1.SetFont(labelFont);
@@ -36,6 +36,7 @@ TForm_otv_ind::TForm_otv_ind() : OutputForm("Form_otv_ind")
     Panel11.SetBounds(8, 128, 345, 313);
     Panel11.SetBevel(ui::Bevel::Lowered);
     RichEdit1.SetBounds(8, 8, 329, 297);
+    RichEdit1.SetFont({ui::kTaskTextFace, 11, false, false, ui::clWindowText});
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
     RichEdit1.SetWordWrap(true);

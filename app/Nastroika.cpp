@@ -64,11 +64,12 @@ TForm_nastroika::TForm_nastroika()
     GroupBox2.SetCaption("Пример задания");
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetColor(ui::clScrollBar);
-    RichEdit1.SetFont(ControlFont);
-    // Matrix examples are wider than the box in the stand-in font; wrapping would
-    // tear their last column onto lines of its own, so the box scrolls instead.
-    RichEdit1.SetWordWrap(false);
-    RichEdit1.SetScrollBars(ui::ScrollStyle::Both);
+    // In this face and size the widest example line, a row of task 3's matrices behind
+    // its blanks, fits the box; so the box wraps only sentences, between words, and the
+    // examples stand centred in it as designed.
+    RichEdit1.SetFont({ui::kTaskTextFace, 11, false, false, ui::clWindowText});
+    RichEdit1.SetWordWrap(true);
+    RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
     SetTabOrder();
 
     OnShow = [this] { FormShow(); };

@@ -37,8 +37,10 @@ std::vector<std::string> GroupDataLines(const GroupRun& run, int task, GroupText
     return statements::DataLines(run.topic, task, Layout::List, run.faculty, data);
 }
 
-void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
-                     GroupTextForm form, const statements::StatementData& data)
+} // namespace
+
+void AppendGroupTaskLines(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
+                          GroupTextForm form, const statements::StatementData& data)
 {
     const bool display = form == GroupTextForm::Display;
     const bool linTask3 = run.topic == Topic::Linear && task == 3;
@@ -59,8 +61,6 @@ void AppendTaskBlock(ui::TextLines& target, ui::Alignment& alignment, const Grou
         alignment = ui::Alignment::Center;
 }
 
-} // namespace
-
 void AppendGroupTasks(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, GroupTextForm form,
                       statements::StatementData& data)
 {
@@ -70,7 +70,7 @@ void AppendGroupTasks(ui::TextLines& target, ui::Alignment& alignment, const Gro
     statements::ReplayGenerators(run.variantNumber, run.faculty, run.topic, last, data);
     for (int task = 1; task <= last; ++task)
         if (run.selection[static_cast<std::size_t>(task - 1)])
-            AppendTaskBlock(target, alignment, run, task, form, data);
+            AppendGroupTaskLines(target, alignment, run, task, form, data);
 }
 
 ui::Alignment DisplayOpeningAlignment(Topic topic)

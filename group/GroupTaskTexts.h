@@ -27,6 +27,10 @@ struct GroupRun {
 void AppendGroupTasks(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, GroupTextForm form,
                       statements::StatementData& data);
 
+// The block of one task from data as the replay of tasks 1 to task (or further) left it.
+void AppendGroupTaskLines(ui::TextLines& target, ui::Alignment& alignment, const GroupRun& run, int task,
+                          GroupTextForm form, const statements::StatementData& data);
+
 // The alignment the text box is given before a display run: linear algebra centred, so
 // that only task 3's matrices stand left; vector algebra left-justified every time, so
 // a student's text never depends on what the box showed before.

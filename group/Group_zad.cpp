@@ -25,7 +25,7 @@ TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
     Label5.SetCaption("вариант №");
     Label5.SetFont(kHeadingFont);
     Label5.SetBounds(10, 6, 120, 20);
-    Edit1.SetBounds(10, 32, 152, 22);
+    Edit1.SetBounds(6, 32, 162, 22);
     Edit1.SetMaxLength(4);
     Edit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
 
@@ -53,7 +53,7 @@ TForm_group_zad::TForm_group_zad() : OutputForm("Form_group_zad")
     RichEdit1.SetBounds(4, 4, 516, 354);
     RichEdit1.SetReadOnly(true);
     RichEdit1.SetScrollBars(ui::ScrollStyle::Vertical);
-    RichEdit1.SetFont({"MS Sans Serif", 13, false, false, ui::clWindowText});
+    RichEdit1.SetFont({ui::kTaskTextFace, 13, false, false, ui::clWindowText});
     RichEdit1.Lines.Add("");
 
     OnShow = [this] { FormShow(); };

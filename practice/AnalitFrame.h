@@ -8,7 +8,7 @@
 // the same names in both.
 namespace practice {
 
-const ui::Font kAnalitStatementFont{"MS Sans Serif", 13, true, false, ui::clWindowText};
+const ui::Font kAnalitStatementFont{ui::kTaskTextFace, 13, true, false, ui::clWindowText};
 
 template <class Window>
 void LayOutAnalitFrame(Window& w, const std::string& caption, ui::Label& verdict)
@@ -23,7 +23,7 @@ void LayOutAnalitFrame(Window& w, const std::string& caption, ui::Label& verdict
     w.Label150.SetCaption("вариант №");
     w.Label150.SetBounds(12, 6, 120, 20);
     w.Edit68.SetFont({"MS Sans Serif", 13, true, false, ui::clBlack});
-    w.Edit68.SetBounds(12, 36, 145, 24);
+    w.Edit68.SetBounds(12, 36, 236, 24);
     SunkenBox(w.Panel3, 276, 4, 259, 72);
     const ui::Font topic{"MS Sans Serif", 24, true, true, ui::clNavy};
     w.Label153.SetFont(topic);
@@ -44,11 +44,16 @@ void LayOutAnalitFrame(Window& w, const std::string& caption, ui::Label& verdict
         statement->SetColor(ui::clMenu);
         statement->SetFont(kAnalitStatementFont);
         statement->SetBounds(4, 4, 210, 316);
+        // Every statement fits the box whole, and a scroll bar would only take its room.
+        statement->SetScrollBars(ui::ScrollStyle::None);
     }
+    // The two lines of task 6 carry direction numbers of up to four digits, which only
+    // a smaller size of the face keeps on one line each in this box.
+    w.RichEdit6.SetFont({kAnalitStatementFont.name, 10, true, false, ui::clWindowText});
     for (ui::Button* picture : {&w.Button3, &w.Button4, &w.Button5}) {
         picture->SetCaption("Посмотреть картинку");
         picture->SetBounds(4, 322, 210, 24);
-        picture->SetFont(kAnalitStatementFont);
+        picture->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
     }
     for (ui::Panel* box : {&w.AnswerBox1, &w.AnswerBox2, &w.AnswerBox3, &w.AnswerBox4, &w.AnswerBox5,
                            &w.AnswerBox6, &w.AnswerBox7})

@@ -33,7 +33,9 @@ void LayOutLinFrame(const LinFrameControls& c, const std::string& caption)
         rich.SetReadOnly(true);
         rich.SetBorder(false);
         rich.SetColor(ui::clMenu);
-        rich.SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
+        rich.SetFont({ui::kTaskTextFace, 13, true, false, ui::clWindowText});
+        // Every statement fits the box whole, and a scroll bar would only take its room.
+        rich.SetScrollBars(ui::ScrollStyle::None);
         c.answerPanels[k]->SetBounds(200, 8, k == 2 ? 325 : 313, 273);
     }
 

@@ -59,13 +59,11 @@ ui::TextLines Task3Lines(std::int32_t faculty, const LinTask3Indent& indent, con
 
 } // namespace
 
-ui::TextLines LinPracticeStatement(int task, std::int32_t variantNumber, std::int32_t faculty,
-                                   const LinStatementProducer& producer, LinTaskData& data)
+ui::TextLines LinPracticeBlock(int task, std::int32_t faculty, const LinStatementProducer& producer,
+                               const LinTaskData& data)
 {
     if (task < 1 || task > 9)
         return {};
-    rnd::srand(std::bit_cast<std::uint32_t>(variantNumber));
-    statements::ReplayLinGenerators(faculty, task, data);
     if (task == 3)
         return Task3Lines(faculty, producer.task3, data);
 
@@ -74,6 +72,16 @@ ui::TextLines LinPracticeStatement(int task, std::int32_t variantNumber, std::in
     lines.push_back({"", kCenter});
     AddLines(lines, statements::LinDataLines(task, faculty, Layout::Tab, data), kCenter);
     return lines;
+}
+
+ui::TextLines LinPracticeStatement(int task, std::int32_t variantNumber, std::int32_t faculty,
+                                   const LinStatementProducer& producer, LinTaskData& data)
+{
+    if (task < 1 || task > 9)
+        return {};
+    rnd::srand(std::bit_cast<std::uint32_t>(variantNumber));
+    statements::ReplayLinGenerators(faculty, task, data);
+    return LinPracticeBlock(task, faculty, producer, data);
 }
 
 } // namespace practice

@@ -24,6 +24,11 @@ inline constexpr LinStatementProducer kTrainingTabChange{{11, 16, 9, 14}, statem
 inline constexpr LinStatementProducer kTestActivation{{12, 17, 10, 15}, statements::Occasion::Activation};
 inline constexpr LinStatementProducer kTestTabChange{{12, 17, 10, 15}, statements::Occasion::TabChange};
 
+// The lines of task's tab from data as the replay of tasks 1 to task (or further) left
+// it; no lines for a task outside 1 to 9.
+ui::TextLines LinPracticeBlock(int task, std::int32_t faculty, const LinStatementProducer& producer,
+                               const LinTaskData& data);
+
 // Seeds with the VariantNumber, replays the generators of tasks 1 to task into data
 // (task 3 and 6 by faculty) and returns the lines of task's tab. Tasks other than 3
 // take the tab layout of the individual assignment; task 3 stacks A, B and C one below

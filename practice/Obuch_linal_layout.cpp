@@ -1,5 +1,7 @@
 // Where the training window's answer fields and captions stand on each tab.
 #include "Obuch_linal.h"
+#include <QFontMetricsF>
+#include <algorithm>
 
 namespace {
 
@@ -123,8 +125,18 @@ void TForm_ob_la::LayOutTabs1To3()
     Panel26.SetBounds(0, 110, 325, 84);
     Label26.SetFont(practice::LinCaptionFont(16));
     Label26.SetCaption("D=A  C=");
+    // The two blanks after A hold its raised "-1": widened so that it touches neither letter.
+    const int afterA = 2 + practice::CaptionWidth("D=A");
+    captions_.Add(Panel26, afterA + 2, 24, "-1", 13);
+    const QWidget& mark = *captions_.Last().Widget();
+    const int markEnd = mark.x() + mark.sizeHint().width();
+    QFont spaced = Label26.Widget()->font();
+    const qreal cAt = markEnd + 3 - 2; // from the caption's left edge
+    for (qreal spacing = 0.5; QFontMetricsF(spaced).horizontalAdvance(QStringLiteral("D=A  ")) < cAt && spacing < 20;
+         spacing += 0.5)
+        spaced.setWordSpacing(spacing);
+    Label26.Widget()->setFont(spaced);
     practice::PlaceLabel(Label26, 2, 30);
-    captions_.Add(Panel26, 2 + practice::CaptionWidth("D=A"), 24, "-1", 13);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
     Underline(Label27);
@@ -132,12 +144,15 @@ void TForm_ob_la::LayOutTabs1To3()
     practice::PlaceLabel(Label27, fraction + 4, 18);
     Edit98.SetBounds(fraction, 40, 34, 21);
     Edit98.SetReadOnly(true);
-    practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97}, 118, 4,
-                           50, 56, 26);
+    practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97},
+                           std::max(118, fraction + 34 + 4), 4, 50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
-    captions_.Add(Panel27, 2, 30, "X=A CB  =");
-    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A"), 24, "-1", 13);
-    captions_.Add(Panel27, 2 + practice::CaptionWidth("X=A CB"), 24, "-1", 13);
+    // Each raised "-1" has its own room after its letter, clear of the letter that follows.
+    int end = captions_.Add(Panel27, 2, 30, "X=A");
+    end = captions_.Add(Panel27, end + 1, 24, "-1", 13);
+    end = captions_.Add(Panel27, end + 2, 30, "CB");
+    end = captions_.Add(Panel27, end + 1, 24, "-1", 13);
+    captions_.Add(Panel27, end + 2, 30, "=");
     practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
                            118, 2, 50, 56, 25);
 }

@@ -7,7 +7,7 @@
 // the window, whose controls carry the same names in both.
 namespace practice {
 
-const ui::Font kVektStatementFont{"MS Sans Serif", 13, true, false, ui::clWindowText};
+const ui::Font kVektStatementFont{ui::kTaskTextFace, 13, true, false, ui::clWindowText};
 
 template <class Window>
 void LayOutVektFrame(Window& w, const std::string& caption)
@@ -45,7 +45,7 @@ void LayOutVektFrame(Window& w, const std::string& caption)
     for (ui::Button* picture : {&w.Button5, &w.Button3}) {
         picture->SetCaption("Посмотреть картинку");
         picture->SetBounds(4, 238, 210, 24);
-        picture->SetFont(kVektStatementFont);
+        picture->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
     }
 
     SunkenBox(w.ResultBox, 8, 380, 527, 36);

@@ -3,7 +3,7 @@
 # the install when every one of them is already present.
 set -euo pipefail
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n libsodium-dev
-          fonts-dejavu-core fonts-dejavu-extra libreoffice-writer-nogui poppler-utils xvfb xauth
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 libreoffice-writer-nogui poppler-utils xvfb xauth
           desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

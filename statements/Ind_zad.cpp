@@ -13,7 +13,7 @@ namespace {
 
 const ui::Font LabelFont{"MS Sans Serif", 15, true, true, ui::clNavy};
 // Larger than the form's own font, so the matrices read easily.
-const ui::Font TextFont{"MS Sans Serif", 14, false, false, ui::clWindowText};
+const ui::Font TextFont{ui::kTaskTextFace, 14, false, false, ui::clWindowText};
 
 } // namespace
 
@@ -35,7 +35,7 @@ TForm_ind_zad::TForm_ind_zad()
     Label5.SetCaption("вариант №");
     Label5.SetBounds(8, 4, 120, 20);
     Edit1.SetFont({"MS Sans Serif", 14, true, false, ui::clWindowText});
-    Edit1.SetBounds(8, 27, 174, 24);
+    Edit1.SetBounds(8, 27, 178, 24);
     Panel3.SetBevel(ui::Bevel::Lowered);
     Panel3.SetBounds(198, 4, 362, 28);
     Label1.SetFont(LabelFont);

@@ -16,6 +16,11 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// The face of the boxes that show tasks and answers. Its letters are about as wide as
+// the design font's, where the stand-in's are wider: in it, matrix rows, equations and
+// vectors keep to the widths the boxes were designed for.
+inline constexpr const char* kTaskTextFace = "Liberation Sans";
+
 // The Qt font for it; "MS Sans Serif" is not installed here and maps to DejaVu Sans,
 // which also has the Cyrillic letters.
 QFont ToQFont(const Font& font);

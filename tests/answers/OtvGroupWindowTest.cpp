@@ -3,6 +3,9 @@
 #include "Otv_group.h"
 #include "SaveFault.h"
 #include "VariantDesignation.h"
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -66,6 +69,29 @@ TEST_F(OtvGroupTest, StepsThroughTheRunWithTheButtonsAtItsEnds)
     EXPECT_EQ(Shown(), student7);
     EXPECT_EQ(Form_otv_group->Label3.Caption(), "Варианты с 03-205 №7  2002г. по 03-205 №8  2002г.");
     EXPECT_FALSE(ui::UserClick(Form_otv_group->Button1)) << "disabled at the first student";
+}
+
+// Every student's answers are read from their first line, when the window opens and
+// after each step.
+TEST_F(OtvGroupTest, OpensAndStepsAtTheTopOfTheAnswers)
+{
+    Choose(0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Form_otv_group->Request.student = {2002, 3, 2, 5};
+    Dispatch(7, 3);
+    const auto atTop = [](const char* when) {
+        QTextEdit& view = *Form_otv_group->RichEdit1.View();
+        QApplication::processEvents();
+        EXPECT_EQ(view.verticalScrollBar()->value(), 0) << when;
+        EXPECT_EQ(view.textCursor().position(), 0) << when;
+    };
+    script.AnswerModal(*Form_otv_group, [&] {
+        Form_otv_group->Window()->show();
+        atTop("opened");
+        Form_otv_group->Button2.Click();
+        atTop("after \"Следующий\"");
+    });
+    Form_otv_group->ShowModal();
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(OtvGroupTest, ButtonsOfShortRunsAndOfAShowWithoutNewDispatch)
