@@ -303,19 +303,7 @@ TEST_F(TaskTextFitTest, IndividualAssignmentKeepsEveryDataLineWhole)
                      student);
         }
     };
-    for (const std::int32_t faculty : tasksweep::kLinFaculties)
-        for (const Student& student : tasksweep::Students(faculty)) {
-            statements::StatementData data{};
-            tasksweep::ReplayLin(student, data.lin);
-            add(Topic::Linear, faculty, student, data);
-        }
-    for (const Student& student : tasksweep::Students(tasksweep::kOtherFaculty)) {
-        statements::StatementData data{};
-        tasksweep::ReplayAll(student, Topic::Vector, data);
-        tasksweep::ReplayAll(student, Topic::Analytic, data);
-        add(Topic::Vector, student.data.faculty, student, data);
-        add(Topic::Analytic, student.data.faculty, student, data);
-    }
+    tasksweep::ForEveryStudentsStatements(add);
     tabs.ExpectFits();
     list.ExpectFits();
 }
@@ -334,19 +322,7 @@ TEST_F(TaskTextFitTest, GroupAssignmentKeepsEveryDataLineWhole)
             group::AppendGroupTaskLines(lines, alignment, run, task, group::GroupTextForm::Display, data);
         box.Add(lines, student);
     };
-    for (const std::int32_t faculty : tasksweep::kLinFaculties)
-        for (const Student& student : tasksweep::Students(faculty)) {
-            statements::StatementData data{};
-            tasksweep::ReplayLin(student, data.lin);
-            add(Topic::Linear, faculty, student, data);
-        }
-    for (const Student& student : tasksweep::Students(tasksweep::kOtherFaculty)) {
-        statements::StatementData data{};
-        tasksweep::ReplayAll(student, Topic::Vector, data);
-        tasksweep::ReplayAll(student, Topic::Analytic, data);
-        add(Topic::Vector, student.data.faculty, student, data);
-        add(Topic::Analytic, student.data.faculty, student, data);
-    }
+    tasksweep::ForEveryStudentsStatements(add);
     box.ExpectFits();
 }
 

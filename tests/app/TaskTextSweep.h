@@ -55,6 +55,27 @@ inline void ReplayAll(const Student& student, statements::Topic topic, statement
     statements::ReplayGenerators(Seed(student), student.data.faculty, topic, statements::TaskCount(topic), data);
 }
 
+// Every swept student with the statement data of every task: linear algebra for each of
+// its faculties, then vector algebra and analytic geometry for the other faculty.
+// visit(topic, faculty, student, data)
+template <typename Visit>
+void ForEveryStudentsStatements(Visit visit)
+{
+    for (const std::int32_t faculty : kLinFaculties)
+        for (const Student& student : Students(faculty)) {
+            statements::StatementData data{};
+            ReplayLin(student, data.lin);
+            visit(statements::Topic::Linear, faculty, student, data);
+        }
+    for (const Student& student : Students(kOtherFaculty)) {
+        statements::StatementData data{};
+        ReplayAll(student, statements::Topic::Vector, data);
+        ReplayAll(student, statements::Topic::Analytic, data);
+        visit(statements::Topic::Vector, student.data.faculty, student, data);
+        visit(statements::Topic::Analytic, student.data.faculty, student, data);
+    }
+}
+
 // A sentence has a Russian word of four letters or more; a data line at most a short
 // name such as "орт".
 inline bool IsSentence(const std::string& line)
