@@ -32,44 +32,33 @@ void MarkAllWrong(Shape& entries)
 
 __extension__ using Int128 = __int128;
 
-std::array<double, 4> AsDoubles(const std::array<std::int32_t, 4>& v)
-{
-    return {double(v[0]), double(v[1]), double(v[2]), double(v[3])};
-}
-
 // True when x lies within the tolerance, component by component, of an exact solution.
-// With one free variable the solutions form a line. With more (rows 0 to 2 of A drawn
-// dependent), x counts when the solution through its free components is near it, for
-// some choice of free variables.
+// With one free variable the solutions form a line, with two (rows 0 to 2 of A drawn
+// dependent) a plane; any valid choice of free variables spans them.
 bool NearSolution(const Task7Draw& d, const LinChecker::Float4& x)
 {
     const std::int32_t nullity = 4 - Rank(d.A);
     std::array<bool, 4> free{};
     for (unsigned mask = 0; mask < 16; ++mask) {
-        for (int v = 0; v < 4; ++v)
-            free[v] = (mask >> v & 1U) != 0;
         if (std::popcount(mask) != nullity)
             continue;
+        for (int v = 0; v < 4; ++v)
+            free[v] = (mask >> v & 1U) != 0;
         const std::optional<GeneralSolutionRows> g = GeneralSolution(d.A, d.b, free);
         if (!g)
             continue;
-        if (nullity == 1) {
-            const int f = std::countr_zero(mask);
-            std::array<double, 4> direction{};
-            for (int v = 0; v < 4; ++v)
-                direction[v] = g->coefficients[v][f];
-            return tolerance::NearLine(x, AsDoubles(d.solution), direction);
-        }
-        bool near = true;
-        for (int v = 0; v < 4 && near; ++v) {
-            double value = g->constants[v];
-            for (int f = 0; f < 4; ++f)
-                if (free[f] && f != v)
-                    value += g->coefficients[v][f] * x[f];
-            near = free[v] ? std::isfinite(x[v]) : tolerance::Near(x[v], value);
-        }
-        if (near)
-            return true;
+        std::vector<std::array<double, 4>> directions;
+        for (int f = 0; f < 4; ++f)
+            if (free[f]) {
+                std::array<double, 4>& direction = directions.emplace_back();
+                for (int v = 0; v < 4; ++v)
+                    direction[v] = g->coefficients[v][f];
+            }
+        if (nullity == 1)
+            return tolerance::NearLine(x, g->constants, directions[0]);
+        if (nullity == 2)
+            return tolerance::NearPlane(x, g->constants, directions[0], directions[1]);
+        return false;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tolerance {
 
@@ -65,6 +66,45 @@ bool NearLine(std::span<const float> entries, std::span<const double> point, std
         high = std::min(high, b);
     }
     return low < high;
+}
+
+bool NearPlane(std::span<const float> entries, std::span<const double> point, std::span<const double> dir1,
+               std::span<const double> dir2)
+{
+    const std::size_t n = entries.size();
+    if (point.size() != n || dir1.size() != n || dir2.size() != n)
+        return false;
+    // Each component allows a band of (s, r) between two parallel lines. With independent
+    // directions the bands' common part is bounded, so when it is not empty one of its
+    // corners, where the edges of two bands cross, lies in every band.
+    std::vector<double> offset(n);
+    std::vector<double> bound(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        bound[i] = Bound(entries[i]);
+        offset[i] = static_cast<double>(entries[i]) - point[i];
+        if (!(bound[i] > 0.0) || !std::isfinite(offset[i]))
+            return false;
+    }
+    const auto inEveryBand = [&](double s, double r) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(std::fabs(s * dir1[i] + r * dir2[i] - offset[i]) < bound[i] * (1.0 + 1e-12)))
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const double det = dir1[i] * dir2[j] - dir2[i] * dir1[j];
+            if (det == 0.0)
+                continue;
+            for (const double ei : {-1.0, 1.0})
+                for (const double ej : {-1.0, 1.0}) {
+                    const double ci = offset[i] + ei * bound[i];
+                    const double cj = offset[j] + ej * bound[j];
+                    if (inEveryBand((ci * dir2[j] - dir2[i] * cj) / det, (dir1[i] * cj - ci * dir1[j]) / det))
+                        return true;
+                }
+        }
+    return false;
 }
 
 } // namespace tolerance

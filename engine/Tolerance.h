@@ -23,4 +23,9 @@ bool NearMultiple(std::span<const float> entries, std::span<const double> truth)
 // component; with dir zero only point itself does.
 bool NearLine(std::span<const float> entries, std::span<const double> point, std::span<const double> dir);
 
+// Some point point + s·dir1 + r·dir2 (s, r real) lies within the tolerance of the
+// entries in every component; dir1 and dir2 must be linearly independent.
+bool NearPlane(std::span<const float> entries, std::span<const double> point, std::span<const double> dir1,
+               std::span<const double> dir2);
+
 } // namespace tolerance

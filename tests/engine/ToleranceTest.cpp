@@ -70,3 +70,30 @@ TEST(Tolerance, LineAcceptsAnyOfItsPointsWithinTheToleranceOfEachComponent)
     EXPECT_TRUE(tolerance::NearLine(V{-11, 3, 0.0099f}, point, none));
     EXPECT_FALSE(tolerance::NearLine(V{-11, 3, 0.01f}, point, none));
 }
+
+// The solutions of a system of rank 2 in four unknowns: a plane through point, spanned by
+// (2, 0, 1, 0) and (31, -18, 0, 2). An entry is near when any of its points is, even one
+// that only a move along both directions at once brings within reach.
+TEST(Tolerance, PlaneAcceptsAnyOfItsPointsWithinTheToleranceOfEachComponent)
+{
+    using V = std::array<float, 4>;
+    const std::array<double, 4> point{5, -9, 1, 1};
+    const std::array<double, 4> dir1{2, 0, 1, 0};
+    const std::array<double, 4> dir2{31, -18, 0, 2};
+    const struct {
+        V entries;
+        bool right;
+    } cases[] = {
+        {{5, -9, 1, 1}, true},
+        {{38, -27, 2, 3}, true},                     // point + dir1 + dir2
+        {{4.991f, -9.009f, 1.009f, 0.991f}, true},   // 0.009 off in every component
+        {{5.03f, -9, 1, 1}, true},                   // reached with both directions
+        {{5.05f, -9, 1, 1}, false},                  // out of reach of either
+        {{5, -9, 1.02f, 1}, true},                   // s near 0.01, r pulling x back
+        {{5, -9, 1, 1.03f}, false},                  // r near 0.01 moves y by 0.18
+        {{kNan, -9, 1, 1}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tolerance::NearPlane(c.entries, point, dir1, dir2), c.right)
+            << c.entries[0] << " " << c.entries[1] << " " << c.entries[2] << " " << c.entries[3];
+}
