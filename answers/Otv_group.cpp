@@ -98,8 +98,6 @@ void TForm_otv_group::ShowAnswers()
     answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
         answers::QuotientForm::Fraction, AnswerData, lines);
     RichEdit1.Lines.AddLines(lines);
-    // Each student's answers are read from their first line.
-    RichEdit1.View()->moveCursor(QTextCursor::Start);
 }
 
 void TForm_otv_group::FormShow()

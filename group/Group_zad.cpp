@@ -81,8 +81,6 @@ void TForm_group_zad::ShowCurrentStudent()
         return;
     RichEdit1.SetParagraphAlignment(group::DisplayOpeningAlignment(run->topic));
     RichEdit1.Lines.AddLines(group::GroupDisplayText(*run, TaskData));
-    // Adding lines leaves the box scrolled to its end; a student's text reads from task 1.
-    RichEdit1.View()->moveCursor(QTextCursor::Start);
 }
 
 void TForm_group_zad::FormShow()

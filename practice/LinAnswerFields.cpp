@@ -128,14 +128,11 @@ std::vector<LinField> LinTrainingFields(int tab, std::int32_t faculty, const Lin
         f.Int(165, a.RankA);
         f.Int(169, a.RankAb);
         f.Floats({161, 162, 163, 164}, a.ParticularSolution);
-        // A free variable's row is hidden and not read; its constant counts as 0.
+        // A free variable's row is hidden and not read.
         for (std::size_t row = 0; row < 4; ++row) {
             a.GeneralFree[row] = !rowsShown[row];
-            if (!rowsShown[row]) {
-                a.GeneralConstants[row] = 0.0f;
-                continue;
-            }
-            f.GeneralRow(row, a);
+            if (rowsShown[row])
+                f.GeneralRow(row, a);
         }
         break;
     case 8:

@@ -37,8 +37,8 @@ inline constexpr std::array<int, 16> kLinGeneralSolutionEdits{166, 167, 168, 170
 
 // Fields the training window converts on tab (1 to 9). Faculty 10 reads only A's adjugate,
 // X and det A on tab 3. On tab 7 each shown row of the general solution is read, its
-// coefficients and then its constant; a hidden row (its variable free) is not read, its
-// constant counts as 0 and its variable is marked free.
+// coefficients and then its constant; a hidden row (its variable free) is not read and
+// its variable is marked free.
 std::vector<LinField> LinTrainingFields(int tab, std::int32_t faculty, const LinRowsShown& rowsShown,
                                         LinAnswers& answers);
 

@@ -25,7 +25,7 @@ public:
     VariantRequest Request;
 
     // The return from the picture window keeps the student's work: the tab, every entry,
-    // every colour and the verdict. Any other activation is a show's and repeats it.
+    // every colour and the verdict. Any other activation is a show's and starts afresh.
     void FormActivate()
     {
         if (!picture_.Showing())
@@ -73,7 +73,6 @@ protected:
     void BindHandlers()
     {
         Self& w = W();
-        OnShow = [this] { FormShow(); };
         OnActivate = [this] { FormActivate(); };
         w.PageControl1.OnChange = [this] { PageControl1Change(); };
         w.Button1.OnClick = [this] { Button1Click(); };

@@ -75,6 +75,10 @@ private:
                 cursor.insertText(QString::fromStdString(lines[i].text));
             }
             cursor.endEditBlock();
+            // The view's own cursor sat at the end of the empty box and moved along with
+            // every line; a text written afresh reads from its first line.
+            if (first == 0)
+                moveCursor(QTextCursor::Start);
         }
         Fire(owner_.OnChange);
     }

@@ -326,22 +326,31 @@ TEST_F(TaskTextFitTest, GroupAssignmentKeepsEveryDataLineWhole)
     box.ExpectFits();
 }
 
-// The window's own text is the one measured above, task by task from one replay.
-TEST_F(TaskTextFitTest, GroupTextFromOneReplayIsTheWindowsText)
+// The window's text comes from one replay of the student's stream; it must be the text
+// that replaying afresh for every ticked task gives, since that is what the measured
+// blocks and the saved texts rely on.
+TEST_F(TaskTextFitTest, GroupTextFromOneReplayIsTheTextOfAFreshReplayPerTask)
 {
-    for (const Topic topic : {Topic::Linear, Topic::Vector, Topic::Analytic}) {
-        const Student student = tasksweep::Students(tasksweep::kLinFaculties[2]).back();
-        const group::GroupRun run{tasksweep::Seed(student), student.data.faculty, topic, tasksweep::kAllTasks};
-        statements::StatementData replayed{};
-        const ui::TextLines window = group::GroupDisplayText(run, replayed);
-        statements::StatementData data{};
-        tasksweep::ReplayAll(student, topic, data);
-        ui::TextLines lines;
-        ui::Alignment alignment = group::DisplayOpeningAlignment(topic);
-        for (int task = 1; task <= statements::TaskCount(topic); ++task)
-            group::AppendGroupTaskLines(lines, alignment, run, task, group::GroupTextForm::Display, data);
-        EXPECT_EQ(lines, window) << "topic " << static_cast<int>(topic);
-    }
+    statements::TaskSelection gaps{};
+    gaps[1] = gaps[2] = gaps[4] = gaps[8] = true;
+    for (const std::int32_t faculty : {1, 3, 4, 10})
+        for (const Topic topic : {Topic::Linear, Topic::Vector, Topic::Analytic})
+            for (const statements::TaskSelection& selection : {tasksweep::kAllTasks, gaps})
+                for (const Student& student : {tasksweep::Students(faculty).front(), tasksweep::Students(faculty).back()}) {
+                    const group::GroupRun run{tasksweep::Seed(student), faculty, topic, selection};
+                    statements::StatementData replayed{};
+                    const ui::TextLines window = group::GroupDisplayText(run, replayed);
+                    ui::TextLines lines;
+                    ui::Alignment alignment = group::DisplayOpeningAlignment(topic);
+                    for (int task = 1; task <= statements::TaskCount(topic); ++task) {
+                        if (!selection[static_cast<std::size_t>(task - 1)])
+                            continue;
+                        statements::StatementData fresh{};
+                        statements::ReplayGenerators(run.variantNumber, faculty, topic, task, fresh);
+                        group::AppendGroupTaskLines(lines, alignment, run, task, group::GroupTextForm::Display, fresh);
+                    }
+                    EXPECT_EQ(lines, window) << tasksweep::Describe(student) << ", topic " << static_cast<int>(topic);
+                }
 }
 
 // The answers windows: the individual one in decimals, the group one in fractions.
