@@ -122,7 +122,9 @@ QString store(Scope scope, const QString& password)
         return QStringLiteral("%1: не удалось задать права доступа").arg(path);
     const QByteArray content = "# Пароль преподавателя курса: только его хеш Argon2id.\n[teacher]\n" +
                                QByteArray(kKey) + QByteArray::fromStdString(*record) + '\n';
-    if (file.write(content) != content.size() || !file.commit())
+    // commit() renames even when its own flush failed; a flush that fails here leaves
+    // the old record in place.
+    if (file.write(content) != content.size() || !file.flush() || !file.commit())
         return QStringLiteral("%1: %2").arg(path, file.errorString());
     return {};
 }

@@ -1,4 +1,5 @@
 #include "RichEdit.h"
+#include <algorithm>
 #include <QMimeData>
 #include <QPalette>
 #include <QTextBlock>
@@ -50,7 +51,11 @@ protected:
         QString text = source->text();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        textCursor().insertText(text.left(kMaxPasteLength));
+        qsizetype length = std::min(text.size(), kMaxPasteLength);
+        // Never keep half of a character that takes two UTF-16 units.
+        if (length < text.size() && text.at(length - 1).isHighSurrogate())
+            --length;
+        textCursor().insertText(text.left(length));
         ensureCursorVisible();
     }
 

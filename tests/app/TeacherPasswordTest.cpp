@@ -1,5 +1,6 @@
 #include "PasswordFiles.h"
 #include "PasswordHash.h"
+#include "SmallTmpfs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -207,6 +208,22 @@ TEST(TeacherPasswordStore, AReadOnlyParentFolderFailsTheStore)
         ASSERT_TRUE(QDir().mkpath(parent));
         ASSERT_TRUE(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     });
+}
+
+// On a full disk the record stays in Qt's buffer until the commit, whose failed flush
+// would still put an empty file in place of the old record and lock the teacher out.
+TEST(TeacherPasswordStore, AFullDiskFailsTheStoreAndKeepsTheOldPassword)
+{
+    const SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.WhyNot();
+    teacher_password::setFilesForTests({disk.FilePath("etc/linal.conf"), disk.FilePath("home/linal.conf")});
+    ASSERT_EQ(teacher_password::store(Scope::User, "старый"), QString());
+    disk.FillUp();
+    EXPECT_NE(teacher_password::store(Scope::User, "новый"), QString());
+    EXPECT_TRUE(teacher_password::matches("старый"));
+    EXPECT_FALSE(teacher_password::matches("новый"));
+    teacher_password::clearTestFiles();
 }
 
 TEST(TeacherPasswordDefaults, TheStandardLocationsAndNoHomeWithoutHOME)

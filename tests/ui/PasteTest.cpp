@@ -146,6 +146,17 @@ TEST_F(Paste, EveryRichEditSurvivesAnyClipboard)
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
+// A character of two UTF-16 units across the paste limit is left out whole, never halved.
+TEST_F(Paste, TheLimitNeverHalvesACharacter)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QApplication::clipboard()->setText(QString(32766, 'a') + emoji + "b");
+    form->RichEdit1.Lines.Clear();
+    ASSERT_TRUE(ui::UserFocus(form->RichEdit1));
+    ASSERT_TRUE(ui::UserKey(*form, Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(form->RichEdit1.View()->toPlainText(), QString(32766, 'a'));
+}
+
 TEST_F(Paste, AReadOnlyRichEditTakesNoPaste)
 {
     form->RichEdit1.SetReadOnly(true);
