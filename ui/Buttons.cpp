@@ -37,8 +37,6 @@ Button::Button(Container& parent, std::string_view name) : Control(new PushButto
     QObject::connect(button, &QPushButton::clicked, button, [this] { Fire(OnClick); });
 }
 
-bool Button::Default() const { return static_cast<QPushButton*>(Widget())->isDefault(); }
-void Button::SetDefault(bool isDefault) { static_cast<QPushButton*>(Widget())->setDefault(isDefault); }
 
 std::string Button::Caption() const { return FromQ(AsButton(Widget())->text()); }
 void Button::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }

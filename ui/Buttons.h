@@ -12,8 +12,6 @@ public:
     void SetCaption(const std::string& caption);
     // The default button of its form: Enter pressed in a control that has no use for
     // it (an edit, a check box) presses it, if it is visible and enabled. Drawn as such.
-    bool Default() const;
-    void SetDefault(bool isDefault);
     // Presses the button by program: runs OnClick.
     void Click();
 

@@ -23,22 +23,6 @@ protected:
         Fire([this] { form_.Close(); });
     }
 
-    // Enter that the focused control left unused reaches the window: it presses the
-    // default button, as in a dialog. A focused button has taken it itself already.
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            for (QPushButton* button : findChildren<QPushButton*>()) {
-                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-                    if (!event->isAutoRepeat())
-                        button->click();
-                    return;
-                }
-            }
-        }
-        QWidget::keyPressEvent(event);
-    }
-
 private:
     Form& form_;
 };

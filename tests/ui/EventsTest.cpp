@@ -140,35 +140,15 @@ TEST_F(EnterAndEsc, EnterPressesTheFocusedButtonEscNothing)
     EXPECT_TRUE(script.Problems().empty());
 }
 
-TEST_F(EnterAndEsc, EnterInAFieldPressesTheDefaultButtonWhileItCanBePressed)
+// No button is a form's default: Enter in a field or on another control presses none.
+TEST_F(EnterAndEsc, EnterOutsideAButtonPressesNone)
 {
-    main->Button4.SetDefault(true);
-    EXPECT_TRUE(main->Button4.Default());
     EXPECT_TRUE(ui::UserType(main->Edit1, "7"));
     EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
-    EXPECT_EQ(main->events, (Events{"parsed"}));
-    EXPECT_EQ(main->parsed, 7);
-
     main->CheckBox1.Widget()->setFocus();
     EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Enter));
-    EXPECT_EQ(main->events, (Events{"parsed", "parsed"})) << "from any control without a use for Enter";
-
-    main->events.clear();
-    main->Button2.Widget()->setFocus(); // a focused button keeps Enter for itself
-    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
     EXPECT_EQ(main->events, Events{});
-    EXPECT_EQ(script.MessageBoxes().size(), 1u);
-
-    main->Edit1.Widget()->setFocus();
-    main->Button4.SetEnabled(false);
-    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
-    main->Button4.SetEnabled(true);
-    main->Panel1.SetVisible(false);
-    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
-    main->Panel1.SetVisible(true);
-    main->Button4.SetDefault(false);
-    EXPECT_TRUE(ui::UserKey(*main, Qt::Key_Return));
-    EXPECT_EQ(main->events, Events{}) << "disabled, hidden, or no longer the default";
+    EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
 using HandlerException = DemoFixture;
