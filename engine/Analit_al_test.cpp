@@ -45,9 +45,12 @@ void Judge(Vec3f* entries, const Vec3& truth)
 }
 
 // A plane's equation is fixed only up to a non-zero factor: right when the typed
-// coefficients are a non-zero multiple of the true ones, decided exactly.
+// coefficients are a non-zero multiple of the true ones, decided exactly. All-zero true
+// coefficients are no plane, and nothing is a multiple of them.
 bool SamePlane(const PlaneCoeffs& typed, const PlaneCoeffs& truth)
 {
+    if (truth == PlaneCoeffs{})
+        return false;
     bool nonZero = false;
     for (std::size_t i = 0; i < 4; ++i) {
         nonZero = nonZero || typed[i] != 0;
