@@ -1,5 +1,5 @@
-#include "AnswerLines.h"
-#include "Convert.h"
+#include "answers/AnswerLines.h"
+#include "ui/Convert.h"
 #include <string>
 
 namespace answers {

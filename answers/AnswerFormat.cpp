@@ -1,6 +1,6 @@
-#include "AnswerFormat.h"
-#include "Convert.h"
-#include "Error.h"
+#include "answers/AnswerFormat.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <algorithm>
 #include <cmath>
 #include <numeric>

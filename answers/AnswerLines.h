@@ -1,7 +1,7 @@
 #pragma once
-#include "AnswerData.h"
-#include "AnswerFormat.h"
-#include "TextLines.h"
+#include "answers/AnswerData.h"
+#include "answers/AnswerFormat.h"
+#include "ui/TextLines.h"
 
 // The lines of one task of each topic, read from its fields of AnswerData.
 namespace answers {

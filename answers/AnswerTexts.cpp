@@ -1,9 +1,9 @@
-#include "AnswerTexts.h"
-#include "AnswerLines.h"
-#include "Analit_al_otv.h"
-#include "Lin_al_otv.h"
-#include "Rng.h"
-#include "Vekt_al_otv.h"
+#include "answers/AnswerTexts.h"
+#include "answers/AnswerLines.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Rng.h"
+#include "engine/Vekt_al_otv.h"
 
 namespace answers {
 namespace {

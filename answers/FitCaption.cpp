@@ -1,4 +1,4 @@
-#include "FitCaption.h"
+#include "answers/FitCaption.h"
 #include <QFontMetrics>
 
 namespace answers {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Label.h"
+#include "ui/Label.h"
 #include <string>
 
 namespace answers {

@@ -1,5 +1,5 @@
-#include "GroupAnswerText.h"
-#include "Rng.h"
+#include "answers/GroupAnswerText.h"
+#include "engine/Rng.h"
 
 namespace answers {
 namespace {

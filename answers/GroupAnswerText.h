@@ -1,7 +1,7 @@
 #pragma once
-#include "AnswerData.h"
-#include "AnswerTexts.h"
-#include "TextLines.h"
+#include "answers/AnswerData.h"
+#include "answers/AnswerTexts.h"
+#include "ui/TextLines.h"
 #include <cstdint>
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
-#include "AnswerLines.h"
-#include "AnswerTexts.h"
-#include "Convert.h"
+#include "answers/AnswerLines.h"
+#include "answers/AnswerTexts.h"
+#include "ui/Convert.h"
 #include <array>
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "Otv_group.h"
-#include "AnswerTexts.h"
-#include "FitCaption.h"
-#include "Int32.h"
-#include "Report1.h"
-#include "TopicLine.h"
-#include "VariantDesignation.h"
+#include "answers/Otv_group.h"
+#include "answers/AnswerTexts.h"
+#include "answers/FitCaption.h"
+#include "engine/Int32.h"
+#include "sharedwindows/Report1.h"
+#include "answers/TopicLine.h"
+#include "engine/VariantDesignation.h"
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,9 +1,9 @@
 #pragma once
-#include "AnswerData.h"
-#include "GroupAnswerText.h"
-#include "OutputForm.h"
-#include "Ui.h"
-#include "VariantRequest.h"
+#include "answers/AnswerData.h"
+#include "answers/GroupAnswerText.h"
+#include "sharedwindows/OutputForm.h"
+#include "ui/Ui.h"
+#include "sharedwindows/VariantRequest.h"
 #include <cstdint>
 #include <string>
 

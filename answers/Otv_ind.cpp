@@ -1,8 +1,8 @@
-#include "Otv_ind.h"
-#include "AnswerTexts.h"
-#include "FitCaption.h"
-#include "Report1.h"
-#include "TopicLine.h"
+#include "answers/Otv_ind.h"
+#include "answers/AnswerTexts.h"
+#include "answers/FitCaption.h"
+#include "sharedwindows/Report1.h"
+#include "answers/TopicLine.h"
 
 TForm_otv_ind* Form_otv_ind = nullptr;
 

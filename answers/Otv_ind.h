@@ -1,8 +1,8 @@
 #pragma once
-#include "AnswerData.h"
-#include "OutputForm.h"
-#include "Ui.h"
-#include "VariantRequest.h"
+#include "answers/AnswerData.h"
+#include "sharedwindows/OutputForm.h"
+#include "ui/Ui.h"
+#include "sharedwindows/VariantRequest.h"
 #include <cstdint>
 #include <string>
 

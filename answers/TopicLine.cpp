@@ -1,4 +1,4 @@
-#include "TopicLine.h"
+#include "answers/TopicLine.h"
 
 namespace answers {
 

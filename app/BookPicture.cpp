@@ -1,4 +1,4 @@
-#include "BookPicture.h"
+#include "app/BookPicture.h"
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>

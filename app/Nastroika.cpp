@@ -1,7 +1,7 @@
-#include "Nastroika.h"
-#include "ExampleBlock.h"
-#include "HelpFile.h"
-#include "Ind_zadTexts.h"
+#include "app/Nastroika.h"
+#include "statements/ExampleBlock.h"
+#include "sharedwindows/HelpFile.h"
+#include "statements/Ind_zadTexts.h"
 #include <QAbstractButton>
 #include <QTextEdit>
 #include <QLayout>

@@ -1,7 +1,7 @@
 #pragma once
-#include "TaskData.h"
-#include "Ui.h"
-#include "VariantNumber.h"
+#include "engine/TaskData.h"
+#include "ui/Ui.h"
+#include "engine/VariantNumber.h"
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,22 +1,22 @@
 // "Составить вариант": checks and converts the student data, then writes the variant
 // into the one window that the Mode and the Topic select and shows it.
-#include "AllTasksCaption.h"
+#include "engine/AllTasksCaption.h"
 #include <algorithm>
-#include "Group_zad.h"
-#include "Ind_zad.h"
-#include "Int32.h"
-#include "Nastroika.h"
-#include "Obuch_analit.h"
-#include "Obuch_linal.h"
-#include "Obuch_vect.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "Parol.h"
-#include "Test_analit.h"
-#include "Test_linal.h"
-#include "Test_vect.h"
-#include "VariantDesignation.h"
-#include "VariantRequest.h"
+#include "group/Group_zad.h"
+#include "statements/Ind_zad.h"
+#include "engine/Int32.h"
+#include "app/Nastroika.h"
+#include "practice/Obuch_analit.h"
+#include "practice/Obuch_linal.h"
+#include "practice/Obuch_vect.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "app/Parol.h"
+#include "practice/Test_analit.h"
+#include "practice/Test_linal.h"
+#include "practice/Test_vect.h"
+#include "engine/VariantDesignation.h"
+#include "sharedwindows/VariantRequest.h"
 
 namespace {
 

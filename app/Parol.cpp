@@ -1,8 +1,8 @@
-#include "Parol.h"
-#include "Nastroika.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "TeacherPassword.h"
+#include "app/Parol.h"
+#include "app/Nastroika.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "app/TeacherPassword.h"
 
 TForm_parol* Form_parol = nullptr;
 

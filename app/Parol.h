@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 
 // The teacher password in front of the answers windows. Only a salted hash of the
 // configured password is kept (TeacherPassword.h); what is typed lives only in Edit1.

@@ -1,5 +1,5 @@
-#include "PasswordCommand.h"
-#include "TeacherPassword.h"
+#include "app/PasswordCommand.h"
+#include "app/TeacherPassword.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Application.h"
+#include "ui/Application.h"
 
 // The program's title: the caption of the application object's exception box.
 inline constexpr const char* ProgramTitle = "Линейная алгебра";

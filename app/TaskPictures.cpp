@@ -1,4 +1,4 @@
-#include "TaskPictures.h"
+#include "app/TaskPictures.h"
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>

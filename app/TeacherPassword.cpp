@@ -1,5 +1,5 @@
-#include "TeacherPassword.h"
-#include "PasswordHash.h"
+#include "app/TeacherPassword.h"
+#include "app/PasswordHash.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Zastavka.h"
-#include "BookPicture.h"
-#include "Info.h"
-#include "Nastroika.h"
+#include "app/Zastavka.h"
+#include "app/BookPicture.h"
+#include "sharedwindows/Info.h"
+#include "app/Nastroika.h"
 #include <QFontMetrics>
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 
 // The start window and main form: closing it ends the program.
 class TForm_zastavka : public ui::Form {

@@ -1,4 +1,4 @@
-#include "ProgramForms.h"
+#include "app/ProgramForms.h"
 
 int main(int, char** argv)
 {

@@ -1,8 +1,8 @@
-#include "Analit_al.h"
-#include "Analit_al_otv.h"
-#include "Analit_al_test.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "engine/Analit_al.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Analit_al_test.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <benchmark/benchmark.h>
 
 // A statement of tab 7: the generators of the whole analytic geometry stream.

@@ -1,7 +1,7 @@
 // Cost of the group assignment's output text: 99 students (list numbers 1 to 99) of
 // group 2002/F/2/5, linear algebra with all nine tasks ticked, text only, no window.
 // The argument is the faculty: 4 draws the most for task 3, 10 the least.
-#include "GroupReportText.h"
+#include "group/GroupReportText.h"
 #include <benchmark/benchmark.h>
 
 namespace {

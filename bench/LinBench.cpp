@@ -3,12 +3,12 @@
 // whose task 3 (det B = 1) takes the most draws. Set LIN_BENCH_SCAN=<count> to also
 // scan seeds 0 to count - 1 per faculty and report the slowest statement and check
 // (--benchmark_filter=BM_LinScan/faculty:4 scans one faculty).
-#include "Draws.h"
-#include "Lin_al.h"
-#include "Lin_al_otv.h"
-#include "Lin_al_test.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "engine/Draws.h"
+#include "engine/Lin_al.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Lin_al_test.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>

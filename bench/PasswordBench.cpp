@@ -1,7 +1,7 @@
 // One check of the teacher password, as the password window's "ok" runs it, with the
 // costs every new record is written with. Goal: well under a second (under 250 ms on
 // an ordinary desktop), so the window never seems to hang.
-#include "PasswordHash.h"
+#include "app/PasswordHash.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "Draws.h"
-#include "Rng.h"
+#include "engine/Draws.h"
+#include "engine/Rng.h"
 #include <benchmark/benchmark.h>
 
 static void BM_Draw(benchmark::State& state)

@@ -2,8 +2,8 @@
 // the course's application object, all sixteen windows in start-up order, and the
 // start window shown and painted. Goal: under 200 ms; resident memory under 80 MB
 // once every window exists.
-#include "ProgramForms.h"
-#include "Zastavka.h"
+#include "app/ProgramForms.h"
+#include "app/Zastavka.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
-#include "Rng.h"
-#include "Vekt_al.h"
-#include "Vekt_al_otv.h"
-#include "Vekt_al_test.h"
+#include "engine/Rng.h"
+#include "engine/Vekt_al.h"
+#include "engine/Vekt_al_otv.h"
+#include "engine/Vekt_al_test.h"
 #include <benchmark/benchmark.h>
 
 // The whole vector algebra stream of one student, as a statement window, an answers

@@ -1,4 +1,4 @@
-#include "AllTasksCaption.h"
+#include "engine/AllTasksCaption.h"
 
 std::string AllTasksCaption(const std::array<bool, 9>& selected)
 {

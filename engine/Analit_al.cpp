@@ -1,5 +1,5 @@
-#include "Analit_al.h"
-#include "Analit_al_draws.h"
+#include "engine/Analit_al.h"
+#include "engine/Analit_al_draws.h"
 
 void AnalitGenerator::GenAnalitTask1(PlaneCoeffs* P, Vec3* M)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Generators of the analytic geometry tasks. Each draws its task's numbers from the
 // stream (the caller seeds it and runs tasks 1 to k in order) and writes them

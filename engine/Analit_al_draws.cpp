@@ -1,9 +1,9 @@
-#include "Analit_al_draws.h"
-#include "Draws.h"
-#include "Geometry.h"
-#include "Int32.h"
-#include "Rng.h"
-#include "Tables.h"
+#include "engine/Analit_al_draws.h"
+#include "engine/Draws.h"
+#include "engine/Geometry.h"
+#include "engine/Int32.h"
+#include "engine/Rng.h"
+#include "engine/Tables.h"
 
 using draws::EntryDraw;
 using draws::NegateOnOne;

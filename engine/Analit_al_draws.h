@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // The draw sequence of each analytic geometry task. The generator, the solver and the
 // checker of a task all run the same function, so they consume exactly the same

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Exact integer geometry of points, lines and planes that the analytic geometry
 // solvers and checkers share, so that an answer and its verdict never disagree.

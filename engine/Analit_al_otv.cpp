@@ -1,7 +1,7 @@
-#include "Analit_al_otv.h"
-#include "Analit_al_draws.h"
-#include "Analit_al_geometry.h"
-#include "Analit_al_truth.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Analit_al_draws.h"
+#include "engine/Analit_al_geometry.h"
+#include "engine/Analit_al_truth.h"
 
 void AnalitSolver::SolveAnalitTask1(std::int32_t* d)
 {

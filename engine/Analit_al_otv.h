@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Solvers of the analytic geometry tasks. Each replays its generator's draws (so a
 // chain of solvers after one seed stays on the stream) and writes the task's answer.

@@ -1,9 +1,9 @@
-#include "Analit_al_test.h"
-#include "Analit_al_draws.h"
-#include "Analit_al_geometry.h"
-#include "Analit_al_truth.h"
-#include "Geometry.h"
-#include "Tolerance.h"
+#include "engine/Analit_al_test.h"
+#include "engine/Analit_al_draws.h"
+#include "engine/Analit_al_geometry.h"
+#include "engine/Analit_al_truth.h"
+#include "engine/Geometry.h"
+#include "engine/Tolerance.h"
 #include <algorithm>
 #include <cmath>
 

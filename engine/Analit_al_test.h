@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 using Vec3Pair = std::array<Vec3, 2>; // rows S1, S2 of task 6
 

@@ -1,6 +1,6 @@
-#include "Analit_al_truth.h"
-#include "Geometry.h"
-#include "Int32.h"
+#include "engine/Analit_al_truth.h"
+#include "engine/Geometry.h"
+#include "engine/Int32.h"
 
 using i32::add;
 using i32::mul;

@@ -1,6 +1,6 @@
 #pragma once
-#include "Analit_al_draws.h"
-#include "Analit_al_geometry.h"
+#include "engine/Analit_al_draws.h"
+#include "engine/Analit_al_geometry.h"
 
 // The true answers of the analytic geometry tasks, computed from the data the
 // student is shown. The solvers print them and the checkers judge against them.

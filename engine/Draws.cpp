@@ -1,5 +1,5 @@
-#include "Draws.h"
-#include "Int32.h"
+#include "engine/Draws.h"
+#include "engine/Int32.h"
 
 namespace draws {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Rng.h"
-#include "Shapes.h"
+#include "engine/Rng.h"
+#include "engine/Shapes.h"
 
 // The draw patterns every generator is built from. Each consumes a fixed number of
 // draws, whatever the values, so that replays stay on the stream.

@@ -1,5 +1,5 @@
-#include "Geometry.h"
-#include "Int32.h"
+#include "engine/Geometry.h"
+#include "engine/Int32.h"
 #include <cmath>
 
 using i32::add;

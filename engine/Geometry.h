@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Helpers several tasks share; all in wrapping int32 like the rest of the engine.
 std::int32_t Det3(const Mat3& a);

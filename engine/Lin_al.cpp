@@ -1,5 +1,5 @@
-#include "Lin_al.h"
-#include "Lin_replay.h"
+#include "engine/Lin_al.h"
+#include "engine/Lin_replay.h"
 
 using namespace lin;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Generators of the nine linear algebra tasks. The caller seeds the generator with
 // the VariantNumber and calls tasks 1 to k in order; task 3 and task 6 have faculty

@@ -1,7 +1,7 @@
-#include "Lin_al_otv.h"
-#include "Geometry.h"
-#include "Lin_matrix.h"
-#include "Lin_replay.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Geometry.h"
+#include "engine/Lin_matrix.h"
+#include "engine/Lin_replay.h"
 
 using namespace lin;
 

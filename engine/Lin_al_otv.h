@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Answers of the nine linear algebra tasks. Each solver replays its generator's draws
 // (same variant) and leaves the random state where the generator leaves it.

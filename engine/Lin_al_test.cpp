@@ -1,9 +1,9 @@
-#include "Lin_al_test.h"
-#include "Geometry.h"
-#include "Lin_general.h"
-#include "Lin_matrix.h"
-#include "Lin_replay.h"
-#include "Tolerance.h"
+#include "engine/Lin_al_test.h"
+#include "engine/Geometry.h"
+#include "engine/Lin_general.h"
+#include "engine/Lin_matrix.h"
+#include "engine/Lin_replay.h"
+#include "engine/Tolerance.h"
 #include <algorithm>
 #include <bit>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Verdicts on a student's linear algebra answers. Each checker replays its generator's
 // draws (same variant) whatever the entries hold, so a chain of checkers 1 to k after

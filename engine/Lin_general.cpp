@@ -1,5 +1,5 @@
-#include "Lin_general.h"
-#include "Lin_matrix.h"
+#include "engine/Lin_general.h"
+#include "engine/Lin_matrix.h"
 #include <cmath>
 #include <utility>
 #include <vector>

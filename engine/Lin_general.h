@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 #include <optional>
 
 // The general solution of a consistent system A x = b of four equations in x, y, z, u,

@@ -1,5 +1,5 @@
-#include "Lin_matrix.h"
-#include "Geometry.h"
+#include "engine/Lin_matrix.h"
+#include "engine/Geometry.h"
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>

@@ -1,9 +1,9 @@
-#include "Lin_replay.h"
-#include "Draws.h"
-#include "Geometry.h"
-#include "Lin_matrix.h"
-#include "Rng.h"
-#include "OneZeroDraws.h"
+#include "engine/Lin_replay.h"
+#include "engine/Draws.h"
+#include "engine/Geometry.h"
+#include "engine/Lin_matrix.h"
+#include "engine/Rng.h"
+#include "engine/OneZeroDraws.h"
 #include <cstdlib>
 
 // Every value drawn here is a few units at most and every product stays far inside

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // The draws of the nine linear algebra tasks, one routine per generator variant.
 // Generators, solvers and checkers all call these, so that a replay makes exactly

@@ -1,4 +1,4 @@
-#include "OneZeroDraws.h"
+#include "engine/OneZeroDraws.h"
 #include <algorithm>
 
 // The batch code is plain C++; with GCC on x86-64 it is also compiled for the wider

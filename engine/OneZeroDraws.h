@@ -1,7 +1,7 @@
 #pragma once
-#include "Draws.h"
-#include "Rng.h"
-#include "Shapes.h"
+#include "engine/Draws.h"
+#include "engine/Rng.h"
+#include "engine/Shapes.h"
 #include <array>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Rng.h"
+#include "engine/Rng.h"
 
 namespace rnd {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Constant vector tables. Every row has an integer length except LenTable18's last,
 // (16, 15, 2) of length sqrt(485).

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // The generated data of each Topic as the statement texts read them. Only the
 // generators write these records; solvers and checkers keep their replay in locals.

@@ -1,4 +1,4 @@
-#include "Tolerance.h"
+#include "engine/Tolerance.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

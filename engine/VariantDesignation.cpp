@@ -1,4 +1,4 @@
-#include "VariantDesignation.h"
+#include "engine/VariantDesignation.h"
 
 namespace {
 

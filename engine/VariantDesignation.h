@@ -1,5 +1,5 @@
 #pragma once
-#include "VariantNumber.h"
+#include "engine/VariantNumber.h"
 #include <string>
 
 // "03-205 №7  2002г.": faculty and group get a leading "0" below 10, negative values too.

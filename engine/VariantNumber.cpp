@@ -1,5 +1,5 @@
-#include "VariantNumber.h"
-#include "Int32.h"
+#include "engine/VariantNumber.h"
+#include "engine/Int32.h"
 
 std::int32_t VariantNumber(const StudentData& student, std::int32_t listNumber)
 {

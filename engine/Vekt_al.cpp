@@ -1,5 +1,5 @@
-#include "Vekt_al.h"
-#include "Vekt_draws.h"
+#include "engine/Vekt_al.h"
+#include "engine/Vekt_draws.h"
 
 void VektGenerator::GenVektTask1(Vec3* a, Vec3* b)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Draws the vectors and points of the five vector algebra tasks from the random
 // stream. The caller seeds and calls tasks 1 to k in order; each method writes only

@@ -1,7 +1,7 @@
-#include "Vekt_al_otv.h"
-#include "Geometry.h"
-#include "Vekt_draws.h"
-#include "Vekt_vectors.h"
+#include "engine/Vekt_al_otv.h"
+#include "engine/Geometry.h"
+#include "engine/Vekt_draws.h"
+#include "engine/Vekt_vectors.h"
 
 using vekt::Dot;
 using vekt::Minus;

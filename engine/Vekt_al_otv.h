@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Answers of the five vector algebra tasks. Each method first replays its task's
 // generator, so it leaves the random state where the generator does. Fractions come

@@ -1,9 +1,9 @@
-#include "Vekt_al_test.h"
-#include "Geometry.h"
-#include "Tolerance.h"
-#include "Vekt_draws.h"
-#include "Vekt_vectors.h"
-#include "Vekt_verdicts.h"
+#include "engine/Vekt_al_test.h"
+#include "engine/Geometry.h"
+#include "engine/Tolerance.h"
+#include "engine/Vekt_draws.h"
+#include "engine/Vekt_vectors.h"
+#include "engine/Vekt_verdicts.h"
 
 using vekt::JudgeFloat;
 using vekt::JudgeGroup;

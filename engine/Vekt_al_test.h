@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // Judges a student's entries of the five vector algebra tasks. Each method replays its
 // task's generator (leaving the random state where the generator does, whatever was

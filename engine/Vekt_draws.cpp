@@ -1,9 +1,9 @@
-#include "Vekt_draws.h"
-#include "Draws.h"
-#include "Geometry.h"
-#include "Rng.h"
-#include "Tables.h"
-#include "Vekt_vectors.h"
+#include "engine/Vekt_draws.h"
+#include "engine/Draws.h"
+#include "engine/Geometry.h"
+#include "engine/Rng.h"
+#include "engine/Tables.h"
+#include "engine/Vekt_vectors.h"
 #include <algorithm>
 
 namespace vekt {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Shapes.h"
+#include "engine/Shapes.h"
 
 // The draws of the five vector algebra tasks. Generators, solvers and checkers all go
 // through these functions, so a replay makes exactly the generator's calls of rand()

@@ -1,6 +1,6 @@
 #pragma once
-#include "Int32.h"
-#include "Shapes.h"
+#include "engine/Int32.h"
+#include "engine/Shapes.h"
 #include <cmath>
 
 // Coordinate arithmetic of the vector algebra tasks, in wrapping int32 like the rest of

@@ -1,5 +1,5 @@
-#include "Vekt_verdicts.h"
-#include "Tolerance.h"
+#include "engine/Vekt_verdicts.h"
+#include "engine/Tolerance.h"
 #include <algorithm>
 
 namespace vekt {

@@ -1,5 +1,5 @@
-#include "GroupReportText.h"
-#include "VariantDesignation.h"
+#include "group/GroupReportText.h"
+#include "engine/VariantDesignation.h"
 
 namespace group {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "GroupTaskTexts.h"
-#include "VariantNumber.h"
+#include "group/GroupTaskTexts.h"
+#include "engine/VariantNumber.h"
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "GroupTaskTexts.h"
-#include "AnalitStatements.h"
-#include "LinStatements.h"
-#include "ReplayGenerators.h"
-#include "TaskBlock.h"
+#include "group/GroupTaskTexts.h"
+#include "statements/AnalitStatements.h"
+#include "statements/LinStatements.h"
+#include "statements/ReplayGenerators.h"
+#include "statements/TaskBlock.h"
 
 namespace group {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "StatementKinds.h"
-#include "TextLines.h"
+#include "statements/StatementKinds.h"
+#include "ui/TextLines.h"
 
 // One student's group assignment: the list blocks of the ticked tasks of the Topic.
 namespace group {

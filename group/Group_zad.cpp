@@ -1,8 +1,8 @@
-#include "Group_zad.h"
-#include "GroupReportText.h"
-#include "Ind_zadTexts.h"
-#include "Report1.h"
-#include "VariantDesignation.h"
+#include "group/Group_zad.h"
+#include "group/GroupReportText.h"
+#include "statements/Ind_zadTexts.h"
+#include "sharedwindows/Report1.h"
+#include "engine/VariantDesignation.h"
 #include <QTextEdit>
 
 TForm_group_zad* Form_group_zad = nullptr;

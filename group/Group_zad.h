@@ -1,8 +1,8 @@
 #pragma once
-#include "GroupTaskTexts.h"
-#include "OutputForm.h"
-#include "Ui.h"
-#include "VariantRequest.h"
+#include "group/GroupTaskTexts.h"
+#include "sharedwindows/OutputForm.h"
+#include "ui/Ui.h"
+#include "sharedwindows/VariantRequest.h"
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "AnalitAnswers.h"
+#include "practice/AnalitAnswers.h"
 #include <cstddef>
 
 namespace practice {

@@ -1,7 +1,7 @@
 #pragma once
-#include "Analit_al_test.h"
-#include "Shapes.h"
-#include "VektAnalitSlots.h"
+#include "engine/Analit_al_test.h"
+#include "engine/Shapes.h"
+#include "practice/VektAnalitSlots.h"
 
 // The Answers block of the analytic geometry training and test windows: one group per
 // task, each field passed by pointer to its task's checker, which overwrites it with

@@ -1,8 +1,8 @@
-#include "AnalitPracticeStatement.h"
-#include "AnalitStatements.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "TaskBlock.h"
+#include "practice/AnalitPracticeStatement.h"
+#include "statements/AnalitStatements.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "statements/TaskBlock.h"
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "StatementKinds.h"
-#include "TextLines.h"
+#include "statements/StatementKinds.h"
+#include "ui/TextLines.h"
 #include <cstdint>
 
 // The statement of an analytic geometry task as the training and test windows show it:

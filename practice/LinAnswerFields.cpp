@@ -1,7 +1,7 @@
-#include "LinAnswerFields.h"
-#include "Convert.h"
-#include "Error.h"
-#include "StatementKinds.h"
+#include "practice/LinAnswerFields.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
+#include "statements/StatementKinds.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 #pragma once
-#include "LinAnswers.h"
+#include "practice/LinAnswers.h"
 #include <array>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Lin_al_test.h"
+#include "engine/Lin_al_test.h"
 #include <cstdint>
 
 namespace practice {

@@ -1,5 +1,5 @@
-#include "LinCheckChain.h"
-#include "StatementKinds.h"
+#include "practice/LinCheckChain.h"
+#include "statements/StatementKinds.h"
 
 namespace practice {
 

@@ -1,4 +1,4 @@
-#include "LinFormFrame.h"
+#include "practice/LinFormFrame.h"
 
 namespace practice {
 

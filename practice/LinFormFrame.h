@@ -1,5 +1,5 @@
 #pragma once
-#include "LinFormParts.h"
+#include "practice/LinFormParts.h"
 
 // The frame both linear algebra windows share: title band, page control with a statement
 // and an answer panel per tab, verdict band and buttons.

@@ -1,4 +1,4 @@
-#include "LinFormParts.h"
+#include "practice/LinFormParts.h"
 #include <QFontMetrics>
 
 namespace practice {

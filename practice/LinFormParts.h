@@ -1,6 +1,6 @@
 #pragma once
-#include "LinAnswerFields.h"
-#include "Ui.h"
+#include "practice/LinAnswerFields.h"
+#include "ui/Ui.h"
 #include <array>
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "LinPracticeStatement.h"
-#include "LinStatements.h"
-#include "NumberText.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "TaskBlock.h"
+#include "practice/LinPracticeStatement.h"
+#include "statements/LinStatements.h"
+#include "statements/NumberText.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "statements/TaskBlock.h"
 #include <bit>
 
 namespace practice {

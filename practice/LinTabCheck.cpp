@@ -1,6 +1,6 @@
-#include "LinTabCheck.h"
-#include "LinCheckChain.h"
-#include "Rng.h"
+#include "practice/LinTabCheck.h"
+#include "practice/LinCheckChain.h"
+#include "engine/Rng.h"
 #include <algorithm>
 #include <bit>
 

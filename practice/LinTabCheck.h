@@ -1,5 +1,5 @@
 #pragma once
-#include "LinAnswerFields.h"
+#include "practice/LinAnswerFields.h"
 #include <functional>
 
 // One press of "Проверка" in the linear algebra training or test window, apart from the

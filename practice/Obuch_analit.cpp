@@ -1,5 +1,5 @@
-#include "Obuch_analit.h"
-#include "AnalitFrame.h"
+#include "practice/Obuch_analit.h"
+#include "practice/AnalitFrame.h"
 
 TForm_ob_an* Form_ob_an = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "AnalitPracticeForm.h"
-#include "Ui.h"
-#include "VektAnalitLayout.h"
+#include "practice/AnalitPracticeForm.h"
+#include "ui/Ui.h"
+#include "practice/VektAnalitLayout.h"
 
 // The analytic geometry training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.

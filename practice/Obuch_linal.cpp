@@ -1,9 +1,9 @@
-#include "Obuch_linal.h"
-#include "LinFormFrame.h"
-#include "LinTabCheck.h"
-#include "Lin_al.h"
-#include "Lin_al_test.h"
-#include "StatementKinds.h"
+#include "practice/Obuch_linal.h"
+#include "practice/LinFormFrame.h"
+#include "practice/LinTabCheck.h"
+#include "engine/Lin_al.h"
+#include "engine/Lin_al_test.h"
+#include "statements/StatementKinds.h"
 #include <string>
 
 TForm_ob_la* Form_ob_la = nullptr;

@@ -1,5 +1,5 @@
 // Where the training window's answer fields and captions stand on each tab.
-#include "Obuch_linal.h"
+#include "practice/Obuch_linal.h"
 #include <QFontMetricsF>
 #include <algorithm>
 

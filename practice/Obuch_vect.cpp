@@ -1,5 +1,5 @@
-#include "Obuch_vect.h"
-#include "VektFrame.h"
+#include "practice/Obuch_vect.h"
+#include "practice/VektFrame.h"
 
 TForm_ob_vekt* Form_ob_vekt = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "Ui.h"
-#include "VektAnalitLayout.h"
-#include "VektPracticeForm.h"
+#include "ui/Ui.h"
+#include "practice/VektAnalitLayout.h"
+#include "practice/VektPracticeForm.h"
 
 // The vector algebra training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.

@@ -1,5 +1,5 @@
-#include "Test_analit.h"
-#include "AnalitFrame.h"
+#include "practice/Test_analit.h"
+#include "practice/AnalitFrame.h"
 
 TForm_test_an* Form_test_an = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "AnalitPracticeForm.h"
-#include "Ui.h"
-#include "VektAnalitLayout.h"
+#include "practice/AnalitPracticeForm.h"
+#include "ui/Ui.h"
+#include "practice/VektAnalitLayout.h"
 
 // The analytic geometry test window: the training window with the final answers only.
 class TForm_test_an : public practice::AnalitPracticeForm<TForm_test_an> {

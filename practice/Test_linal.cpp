@@ -1,8 +1,8 @@
-#include "Test_linal.h"
-#include "LinFormFrame.h"
-#include "LinTabCheck.h"
-#include "Lin_al.h"
-#include "Lin_al_test.h"
+#include "practice/Test_linal.h"
+#include "practice/LinFormFrame.h"
+#include "practice/LinTabCheck.h"
+#include "engine/Lin_al.h"
+#include "engine/Lin_al_test.h"
 #include <string>
 
 TForm_test_la* Form_test_la = nullptr;

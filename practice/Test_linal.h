@@ -1,7 +1,7 @@
 #pragma once
-#include "LinFormParts.h"
-#include "LinPracticeForm.h"
-#include "Ui.h"
+#include "practice/LinFormParts.h"
+#include "practice/LinPracticeForm.h"
+#include "ui/Ui.h"
 
 // The linear algebra test window: one tab per ticked task with its statement and the
 // fields of its final answer; "Проверка" judges the active tab.

@@ -1,5 +1,5 @@
-#include "Test_vect.h"
-#include "VektFrame.h"
+#include "practice/Test_vect.h"
+#include "practice/VektFrame.h"
 
 TForm_test_vekt* Form_test_vekt = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "Ui.h"
-#include "VektAnalitLayout.h"
-#include "VektPracticeForm.h"
+#include "ui/Ui.h"
+#include "practice/VektAnalitLayout.h"
+#include "practice/VektPracticeForm.h"
 
 // The vector algebra test window: the training window with the final answers only.
 class TForm_test_vekt : public practice::VektPracticeForm<TForm_test_vekt> {

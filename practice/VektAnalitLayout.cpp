@@ -1,4 +1,4 @@
-#include "VektAnalitLayout.h"
+#include "practice/VektAnalitLayout.h"
 #include <algorithm>
 
 namespace practice {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 #include <array>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "VektAnalitSlots.h"
-#include "Convert.h"
-#include "Error.h"
+#include "practice/VektAnalitSlots.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "VektAnalitWindow.h"
-#include "DataFiles.h"
-#include "Kart.h"
+#include "practice/VektAnalitWindow.h"
+#include "sharedwindows/DataFiles.h"
+#include "sharedwindows/Kart.h"
 
 namespace practice {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "TextLines.h"
-#include "Ui.h"
-#include "VektAnalitSlots.h"
+#include "ui/TextLines.h"
+#include "ui/Ui.h"
+#include "practice/VektAnalitSlots.h"
 #include <array>
 #include <functional>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "VektAnswers.h"
-#include "Vekt_al_test.h"
+#include "practice/VektAnswers.h"
+#include "engine/Vekt_al_test.h"
 
 namespace practice {
 

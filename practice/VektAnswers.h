@@ -1,6 +1,6 @@
 #pragma once
-#include "Shapes.h"
-#include "VektAnalitSlots.h"
+#include "engine/Shapes.h"
+#include "practice/VektAnalitSlots.h"
 
 // The Answers block of the vector algebra training and test windows: one group per
 // task, each passed field by field to its task's checker, which overwrites every

@@ -1,5 +1,5 @@
 #pragma once
-#include "VektAnalitLayout.h"
+#include "practice/VektAnalitLayout.h"
 #include <string>
 
 // What the vector algebra training and test windows lay out alike: the header, the tabs

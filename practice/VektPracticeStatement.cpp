@@ -1,8 +1,8 @@
-#include "VektPracticeStatement.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "TaskBlock.h"
-#include "VektStatements.h"
+#include "practice/VektPracticeStatement.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "statements/TaskBlock.h"
+#include "statements/VektStatements.h"
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-#include "TaskData.h"
-#include "TextLines.h"
+#include "engine/TaskData.h"
+#include "ui/TextLines.h"
 #include <cstdint>
 
 // The statement of a vector algebra task as the training and test windows show it: the

@@ -1,4 +1,4 @@
-#include "DataFiles.h"
+#include "sharedwindows/DataFiles.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

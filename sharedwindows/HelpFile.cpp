@@ -1,6 +1,6 @@
-#include "HelpFile.h"
-#include "DataFiles.h"
-#include "MessageBox.h"
+#include "sharedwindows/HelpFile.h"
+#include "sharedwindows/DataFiles.h"
+#include "ui/MessageBox.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Info.h"
+#include "sharedwindows/Info.h"
 
 TForm_info* Form_info = nullptr;
 

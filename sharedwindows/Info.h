@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 
 // Who made the course and when; modal, shown from the start window and the menus.
 class TForm_info : public ui::Form {

@@ -1,4 +1,4 @@
-#include "Kart.h"
+#include "sharedwindows/Kart.h"
 
 TForm_kart* Form_kart = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 
 // Shows whatever picture a training or test window last loaded into Image1.
 class TForm_kart : public ui::Form {

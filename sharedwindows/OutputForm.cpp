@@ -1,7 +1,7 @@
-#include "OutputForm.h"
-#include "HelpFile.h"
-#include "Info.h"
-#include "Report1.h"
+#include "sharedwindows/OutputForm.h"
+#include "sharedwindows/HelpFile.h"
+#include "sharedwindows/Info.h"
+#include "sharedwindows/Report1.h"
 
 OutputForm::OutputForm(std::string_view name) : ui::Form(name)
 {

@@ -1,4 +1,4 @@
-#include "Report1.h"
+#include "sharedwindows/Report1.h"
 
 TForm_report1* Form_report1 = nullptr;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 
 // The report every output of the program goes through. It is never shown itself: the
 // output windows write its labels and rich text, then preview, print or save it. What

@@ -1,5 +1,5 @@
 #pragma once
-#include "VariantNumber.h"
+#include "engine/VariantNumber.h"
 #include <array>
 
 // What the settings window hands the window it opens, besides the designation, seed and

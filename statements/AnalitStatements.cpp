@@ -1,6 +1,6 @@
-#include "AnalitStatements.h"
-#include "NumberLine.h"
-#include "NumberText.h"
+#include "statements/AnalitStatements.h"
+#include "statements/NumberLine.h"
+#include "statements/NumberText.h"
 #include <stdexcept>
 
 namespace statements {

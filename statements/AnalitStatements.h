@@ -1,5 +1,5 @@
 #pragma once
-#include "StatementKinds.h"
+#include "statements/StatementKinds.h"
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "ExampleBlock.h"
-#include "AnalitStatements.h"
-#include "Lin_al.h"
-#include "LinStatements.h"
-#include "NumberText.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "TaskBlock.h"
+#include "statements/ExampleBlock.h"
+#include "statements/AnalitStatements.h"
+#include "engine/Lin_al.h"
+#include "statements/LinStatements.h"
+#include "statements/NumberText.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "statements/TaskBlock.h"
 
 namespace statements {
 

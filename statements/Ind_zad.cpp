@@ -1,7 +1,7 @@
-#include "Ind_zad.h"
-#include "Ind_zadTexts.h"
-#include "Report1.h"
-#include "WriteTasks.h"
+#include "statements/Ind_zad.h"
+#include "statements/Ind_zadTexts.h"
+#include "sharedwindows/Report1.h"
+#include "statements/WriteTasks.h"
 
 TForm_ind_zad* Form_ind_zad = nullptr;
 

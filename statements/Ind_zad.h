@@ -1,8 +1,8 @@
 #pragma once
-#include "OutputForm.h"
-#include "StatementKinds.h"
-#include "Ui.h"
-#include "VariantRequest.h"
+#include "sharedwindows/OutputForm.h"
+#include "statements/StatementKinds.h"
+#include "ui/Ui.h"
+#include "sharedwindows/VariantRequest.h"
 #include <array>
 #include <cstdint>
 #include <string>

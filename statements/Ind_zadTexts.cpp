@@ -1,4 +1,4 @@
-#include "Ind_zadTexts.h"
+#include "statements/Ind_zadTexts.h"
 
 namespace statements {
 

@@ -1,6 +1,6 @@
-#include "LinStatements.h"
-#include "NumberLine.h"
-#include "NumberText.h"
+#include "statements/LinStatements.h"
+#include "statements/NumberLine.h"
+#include "statements/NumberText.h"
 #include <stdexcept>
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "StatementKinds.h"
+#include "statements/StatementKinds.h"
 #include <span>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "NumberLine.h"
+#include "statements/NumberLine.h"
 
 namespace statements {
 

@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "statements/NumberText.h"
 
 namespace statements {
 

@@ -1,5 +1,5 @@
-#include "ReplayGenerators.h"
-#include "Analit_al.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Analit_al.h"
 
 namespace statements {
 

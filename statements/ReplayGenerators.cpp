@@ -1,5 +1,5 @@
-#include "ReplayGenerators.h"
-#include "Rng.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
 
 namespace statements {
 

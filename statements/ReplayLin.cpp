@@ -1,5 +1,5 @@
-#include "ReplayGenerators.h"
-#include "Lin_al.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Lin_al.h"
 
 namespace statements {
 

@@ -1,5 +1,5 @@
-#include "ReplayGenerators.h"
-#include "Vekt_al.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Vekt_al.h"
 
 namespace statements {
 

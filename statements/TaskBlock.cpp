@@ -1,7 +1,7 @@
-#include "TaskBlock.h"
-#include "AnalitStatements.h"
-#include "LinStatements.h"
-#include "VektStatements.h"
+#include "statements/TaskBlock.h"
+#include "statements/AnalitStatements.h"
+#include "statements/LinStatements.h"
+#include "statements/VektStatements.h"
 
 namespace statements {
 

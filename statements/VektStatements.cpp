@@ -1,6 +1,6 @@
-#include "VektStatements.h"
-#include "NumberLine.h"
-#include "NumberText.h"
+#include "statements/VektStatements.h"
+#include "statements/NumberLine.h"
+#include "statements/NumberText.h"
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>

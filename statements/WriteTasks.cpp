@@ -1,6 +1,6 @@
-#include "WriteTasks.h"
-#include "ReplayGenerators.h"
-#include "TaskBlock.h"
+#include "statements/WriteTasks.h"
+#include "statements/ReplayGenerators.h"
+#include "statements/TaskBlock.h"
 
 namespace statements {
 

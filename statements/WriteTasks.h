@@ -1,6 +1,6 @@
 #pragma once
-#include "StatementKinds.h"
-#include "TextLines.h"
+#include "statements/StatementKinds.h"
+#include "ui/TextLines.h"
 
 // What the statement windows show, each block with the numbers of the student's stream.
 namespace statements {

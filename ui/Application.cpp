@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Platform.h"
+#include "ui/Application.h"
+#include "ui/Platform.h"
 #include <QApplication>
 #include <QEventLoop>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Form.h"
+#include "ui/Form.h"
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Buttons.h"
+#include "ui/Buttons.h"
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
-#include "Color.h"
-#include "Font.h"
+#include "ui/Color.h"
+#include "ui/Font.h"
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "Convert.h"
-#include "Error.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Color.h"
+#include "ui/Color.h"
 #include <string>
 
 class QFont;

@@ -1,7 +1,7 @@
-#include "Form.h"
-#include "Application.h"
-#include "Error.h"
-#include "Script.h"
+#include "ui/Form.h"
+#include "ui/Application.h"
+#include "ui/Error.h"
+#include "ui/Script.h"
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Control.h"
-#include "Handler.h"
-#include "WindowStack.h"
+#include "ui/Control.h"
+#include "ui/Handler.h"
+#include "ui/WindowStack.h"
 #include <memory>
 #include <string>
 #include <string_view>

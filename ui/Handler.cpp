@@ -1,7 +1,7 @@
-#include "Handler.h"
-#include "Application.h"
-#include "MessageBox.h"
-#include "WindowStack.h"
+#include "ui/Handler.h"
+#include "ui/Application.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowStack.h"
 
 namespace ui {
 

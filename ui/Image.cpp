@@ -1,5 +1,5 @@
-#include "Image.h"
-#include "Error.h"
+#include "ui/Image.h"
+#include "ui/Error.h"
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>

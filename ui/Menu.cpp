@@ -1,6 +1,6 @@
-#include "Menu.h"
-#include "Control.h"
-#include "Form.h"
+#include "ui/Menu.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Handler.h"
+#include "ui/Handler.h"
 #include <string>
 #include <string_view>
 

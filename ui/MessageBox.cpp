@@ -1,6 +1,6 @@
-#include "MessageBox.h"
-#include "Script.h"
-#include "WindowStack.h"
+#include "ui/MessageBox.h"
+#include "ui/Script.h"
+#include "ui/WindowStack.h"
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>

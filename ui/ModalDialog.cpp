@@ -1,8 +1,8 @@
-#include "ModalDialog.h"
-#include "Control.h"
-#include "Handler.h"
-#include "Script.h"
-#include "WindowStack.h"
+#include "ui/ModalDialog.h"
+#include "ui/Control.h"
+#include "ui/Handler.h"
+#include "ui/Script.h"
+#include "ui/WindowStack.h"
 #include <QDialog>
 #include <QEventLoop>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Control.h"
-#include "Handler.h"
+#include "ui/Control.h"
+#include "ui/Handler.h"
 #include <vector>
 
 class QTabBar;

@@ -1,4 +1,4 @@
-#include "Panel.h"
+#include "ui/Panel.h"
 #include <QFrame>
 #include <QGroupBox>
 #include <QMouseEvent>

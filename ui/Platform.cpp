@@ -1,5 +1,5 @@
-#include "Platform.h"
-#include "Convert.h"
+#include "ui/Platform.h"
+#include "ui/Convert.h"
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>

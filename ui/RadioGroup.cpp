@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "ui/RadioGroup.h"
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>

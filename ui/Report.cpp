@@ -1,9 +1,9 @@
-#include "Report.h"
-#include "Control.h"
-#include "Error.h"
-#include "MessageBox.h"
-#include "ModalDialog.h"
-#include "ReportLayout.h"
+#include "ui/Report.h"
+#include "ui/Control.h"
+#include "ui/Error.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalDialog.h"
+#include "ui/ReportLayout.h"
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>

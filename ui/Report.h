@@ -1,6 +1,6 @@
 #pragma once
-#include "ReportLayout.h"
-#include "RichLines.h"
+#include "ui/ReportLayout.h"
+#include "ui/RichLines.h"
 #include <string>
 
 class QPrinter;

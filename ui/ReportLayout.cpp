@@ -1,4 +1,4 @@
-#include "ReportLayout.h"
+#include "ui/ReportLayout.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QPainter>

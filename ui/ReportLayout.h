@@ -1,5 +1,5 @@
 #pragma once
-#include "TextLines.h"
+#include "ui/TextLines.h"
 #include <QString>
 #include <functional>
 

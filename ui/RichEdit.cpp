@@ -1,4 +1,4 @@
-#include "RichEdit.h"
+#include "ui/RichEdit.h"
 #include <algorithm>
 #include <QMimeData>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Control.h"
-#include "Handler.h"
-#include "RichLines.h"
+#include "ui/Control.h"
+#include "ui/Handler.h"
+#include "ui/RichLines.h"
 
 class QTextEdit;
 

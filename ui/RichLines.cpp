@@ -1,6 +1,6 @@
-#include "RichLines.h"
-#include "Error.h"
-#include "RtfWriter.h"
+#include "ui/RichLines.h"
+#include "ui/Error.h"
+#include "ui/RtfWriter.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
-#include "RtfWriter.h"
-#include "WholeFile.h"
+#include "ui/RtfWriter.h"
+#include "ui/WholeFile.h"
 #include <QString>
 
 namespace ui::rtf {

@@ -1,5 +1,5 @@
 #pragma once
-#include "TextLines.h"
+#include "ui/TextLines.h"
 #include <string>
 
 namespace ui::rtf {

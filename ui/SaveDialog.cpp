@@ -1,7 +1,7 @@
-#include "SaveDialog.h"
-#include "Control.h"
-#include "Script.h"
-#include "WindowStack.h"
+#include "ui/SaveDialog.h"
+#include "ui/Control.h"
+#include "ui/Script.h"
+#include "ui/WindowStack.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "SaveFault.h"
+#include "ui/SaveFault.h"
 #include <optional>
 
 namespace ui {

@@ -1,5 +1,5 @@
-#include "Script.h"
-#include "Form.h"
+#include "ui/Script.h"
+#include "ui/Form.h"
 
 namespace ui {
 

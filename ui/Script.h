@@ -1,5 +1,5 @@
 #pragma once
-#include "MessageBox.h"
+#include "ui/MessageBox.h"
 #include <deque>
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
-#include "StatusBar.h"
-#include "Form.h"
+#include "ui/StatusBar.h"
+#include "ui/Form.h"
 #include <QEvent>
 #include <QStatusBar>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Control.h"
+#include "ui/Control.h"
 
 namespace ui {
 

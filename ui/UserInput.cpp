@@ -1,9 +1,9 @@
-#include "UserInput.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Menu.h"
-#include "PageControl.h"
-#include "WindowStack.h"
+#include "ui/UserInput.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Menu.h"
+#include "ui/PageControl.h"
+#include "ui/WindowStack.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "WholeFile.h"
-#include "Error.h"
-#include "SaveFault.h"
+#include "ui/WholeFile.h"
+#include "ui/Error.h"
+#include "ui/SaveFault.h"
 #include <QSaveFile>
 #include <QString>
 

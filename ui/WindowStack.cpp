@@ -1,4 +1,4 @@
-#include "WindowStack.h"
+#include "ui/WindowStack.h"
 #include <QEventLoop>
 #include <algorithm>
 #include <vector>

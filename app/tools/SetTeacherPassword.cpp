@@ -1,7 +1,7 @@
 // Sets or changes the teacher password: asks for it twice without echo and stores
 // only its Argon2id hash, in this account's settings file or, with --system run as
 // root, in the program's system-wide one.
-#include "PasswordCommand.h"
+#include "app/PasswordCommand.h"
 
 #include <QCoreApplication>
 #include <iostream>

@@ -2,8 +2,8 @@
 // the desktop wants ("linal-48.png", "linal-256.png") into the given folder; the build
 // runs it so that the program finds its pictures beside itself and the install takes
 // them all from there.
-#include "BookPicture.h"
-#include "TaskPictures.h"
+#include "app/BookPicture.h"
+#include "app/TaskPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "AnswerTexts.h"
-#include "Convert.h"
-#include "Lin_al_otv.h"
-#include "Rng.h"
+#include "answers/AnswerTexts.h"
+#include "ui/Convert.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Rng.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

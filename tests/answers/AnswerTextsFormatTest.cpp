@@ -1,6 +1,6 @@
-#include "AnswerTexts.h"
-#include "Convert.h"
-#include "Error.h"
+#include "answers/AnswerTexts.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -2,16 +2,16 @@
 // The answers windows are tested inside the whole program: every form created in
 // start-up order, both answers windows holding the request "Составить вариант" hands
 // them, and a Script so that nothing waits for a user.
-#include "AnswerTexts.h"
-#include "Convert.h"
-#include "HelpFile.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "ProgramForms.h"
-#include "Report1.h"
-#include "Script.h"
-#include "RtfWriter.h"
-#include "UserInput.h"
+#include "answers/AnswerTexts.h"
+#include "ui/Convert.h"
+#include "sharedwindows/HelpFile.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "app/ProgramForms.h"
+#include "sharedwindows/Report1.h"
+#include "ui/Script.h"
+#include "ui/RtfWriter.h"
+#include "ui/UserInput.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "GroupAnswerText.h"
+#include "answers/GroupAnswerText.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "AnswersWindowFixture.h"
-#include "GroupAnswerText.h"
-#include "Otv_group.h"
-#include "SaveFault.h"
-#include "VariantDesignation.h"
+#include "tests/answers/AnswersWindowFixture.h"
+#include "answers/GroupAnswerText.h"
+#include "answers/Otv_group.h"
+#include "ui/SaveFault.h"
+#include "engine/VariantDesignation.h"
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextEdit>

@@ -1,7 +1,7 @@
-#include "AnswersWindowFixture.h"
-#include "Info.h"
-#include "Otv_ind.h"
-#include "SaveFault.h"
+#include "tests/answers/AnswersWindowFixture.h"
+#include "sharedwindows/Info.h"
+#include "answers/Otv_ind.h"
+#include "ui/SaveFault.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TopicLine.h"
+#include "answers/TopicLine.h"
 #include <gtest/gtest.h>
 
 TEST(TopicLine, EachTopicsLine)

@@ -1,14 +1,14 @@
 // The teacher's paths from the start window through the settings and password windows
 // to what the target window shows, with nothing written into the forms by the test.
-#include "AnswerTexts.h"
-#include "GroupTaskTexts.h"
-#include "Group_zad.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "Parol.h"
-#include "SettingsFixture.h"
-#include "TeacherPassword.h"
-#include "VariantDesignation.h"
+#include "answers/AnswerTexts.h"
+#include "group/GroupTaskTexts.h"
+#include "group/Group_zad.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "app/Parol.h"
+#include "tests/app/SettingsFixture.h"
+#include "app/TeacherPassword.h"
+#include "engine/VariantDesignation.h"
 #include <QTemporaryDir>
 #include <initializer_list>
 

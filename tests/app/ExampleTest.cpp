@@ -1,8 +1,8 @@
-#include "ExampleBlock.h"
-#include "Ind_zad.h"
-#include "Nastroika.h"
-#include "ProgramFixture.h"
-#include "Zastavka.h"
+#include "statements/ExampleBlock.h"
+#include "statements/Ind_zad.h"
+#include "app/Nastroika.h"
+#include "tests/app/ProgramFixture.h"
+#include "app/Zastavka.h"
 #include <array>
 
 using ui::Alignment;

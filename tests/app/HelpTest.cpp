@@ -1,8 +1,8 @@
 // "Помощь" finds "Help.hlp" like every data file and hands it to the desktop; when the
 // file is nowhere, or nothing opens it, an error box says so and where it was looked for.
-#include "DataFiles.h"
-#include "HelpFile.h"
-#include "SettingsFixture.h"
+#include "sharedwindows/DataFiles.h"
+#include "sharedwindows/HelpFile.h"
+#include "tests/app/SettingsFixture.h"
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>

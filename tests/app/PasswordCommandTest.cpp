@@ -1,5 +1,5 @@
-#include "PasswordCommand.h"
-#include "PasswordFiles.h"
+#include "app/PasswordCommand.h"
+#include "tests/app/PasswordFiles.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,5 +1,5 @@
 #pragma once
-#include "TeacherPassword.h"
+#include "app/TeacherPassword.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "Parol.h"
-#include "PasswordFiles.h"
-#include "SettingsFixture.h"
-#include "TeacherPassword.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "app/Parol.h"
+#include "tests/app/PasswordFiles.h"
+#include "tests/app/SettingsFixture.h"
+#include "app/TeacherPassword.h"
 #include <QFile>
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Every test of the windows runs against the whole program: all sixteen forms, created
 // in start-up order, with a Script so that nothing waits for a user.
-#include "ProgramForms.h"
-#include "Script.h"
-#include "UserInput.h"
+#include "app/ProgramForms.h"
+#include "ui/Script.h"
+#include "ui/UserInput.h"
 #include <QApplication>
 #include <QMetaObject>
 #include <functional>

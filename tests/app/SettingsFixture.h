@@ -1,7 +1,7 @@
 #pragma once
-#include "Nastroika.h"
-#include "ProgramFixture.h"
-#include "Zastavka.h"
+#include "app/Nastroika.h"
+#include "tests/app/ProgramFixture.h"
+#include "app/Zastavka.h"
 #include <array>
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "Nastroika.h"
-#include "ProgramFixture.h"
-#include "Zastavka.h"
+#include "app/Nastroika.h"
+#include "tests/app/ProgramFixture.h"
+#include "app/Zastavka.h"
 #include <QAbstractButton>
 #include <QTextEdit>
 #include <array>

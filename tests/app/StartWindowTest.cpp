@@ -1,7 +1,7 @@
-#include "Info.h"
-#include "Nastroika.h"
-#include "ProgramFixture.h"
-#include "Zastavka.h"
+#include "sharedwindows/Info.h"
+#include "app/Nastroika.h"
+#include "tests/app/ProgramFixture.h"
+#include "app/Zastavka.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The students whose tasks the layout checks sweep, and what the checks need of them.
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "VariantDesignation.h"
-#include "VariantNumber.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "engine/VariantDesignation.h"
+#include "engine/VariantNumber.h"
 #include <QFontMetricsF>
 #include <array>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "PasswordFiles.h"
-#include "PasswordHash.h"
-#include "SmallTmpfs.h"
+#include "tests/app/PasswordFiles.h"
+#include "app/PasswordHash.h"
+#include "tests/support/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFileInfo>

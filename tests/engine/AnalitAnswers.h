@@ -1,5 +1,5 @@
 #pragma once
-#include "Analit_al_test.h"
+#include "engine/Analit_al_test.h"
 #include <vector>
 
 // The answer block of the analytic geometry practice windows, one group per task in

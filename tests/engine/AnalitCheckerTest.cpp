@@ -1,6 +1,6 @@
 // Verdict rules of the analytic geometry checkers on the example variant's data.
-#include "AnalitAnswers.h"
-#include "Rng.h"
+#include "tests/engine/AnalitAnswers.h"
+#include "engine/Rng.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>

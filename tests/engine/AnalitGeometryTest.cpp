@@ -1,4 +1,4 @@
-#include "Analit_al_geometry.h"
+#include "engine/Analit_al_geometry.h"
 #include <gtest/gtest.h>
 
 using analit::CommonPoint;

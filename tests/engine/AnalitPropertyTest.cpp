@@ -1,11 +1,11 @@
 // Properties of the analytic geometry engine over many seeds: the replays stay on the
 // stream, every answer satisfies the shown equations, and the checkers accept the
 // right entries and reject a wrong one.
-#include "AnalitAnswers.h"
-#include "Analit_al.h"
-#include "Analit_al_otv.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "tests/engine/AnalitAnswers.h"
+#include "engine/Analit_al.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numeric>

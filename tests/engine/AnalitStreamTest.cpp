@@ -1,8 +1,8 @@
-#include "AnalitAnswers.h"
-#include "Analit_al.h"
-#include "Analit_al_otv.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "tests/engine/AnalitAnswers.h"
+#include "engine/Analit_al.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Draws.h"
-#include "Geometry.h"
-#include "Int32.h"
-#include "Rng.h"
-#include "Tables.h"
+#include "engine/Draws.h"
+#include "engine/Geometry.h"
+#include "engine/Int32.h"
+#include "engine/Rng.h"
+#include "engine/Tables.h"
 #include <gtest/gtest.h>
 #include <climits>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The linear algebra answer entries as the training window hands them to the checker
 // chain, and the chain itself with the faculty variants of tasks 3 and 6.
-#include "Lin_al_test.h"
+#include "engine/Lin_al_test.h"
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "Geometry.h"
-#include "Int32.h"
-#include "LinCheckerEntries.h"
-#include "LinStream.h"
+#include "engine/Geometry.h"
+#include "engine/Int32.h"
+#include "tests/engine/LinCheckerEntries.h"
+#include "tests/engine/LinStream.h"
 #include <gtest/gtest.h>
 #include <climits>
 #include <cmath>

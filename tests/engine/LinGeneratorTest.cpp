@@ -1,4 +1,4 @@
-#include "LinStream.h"
+#include "tests/engine/LinStream.h"
 #include <gtest/gtest.h>
 
 using lintest::kVariant;

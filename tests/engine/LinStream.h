@@ -1,10 +1,10 @@
 #pragma once
 // Helpers of the linear algebra engine tests: the TopicStream of one student with
 // the faculty variants of tasks 3 and 6, and independent exact reference maths.
-#include "Lin_al.h"
-#include "Lin_al_otv.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "engine/Lin_al.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <cstdint>
 #include <vector>
 

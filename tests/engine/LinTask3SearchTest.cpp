@@ -1,9 +1,9 @@
 // Task 3 draws its matrices by jumps of the generator, in batches drawn ahead and in
 // batches of attempts; these tests hold it to the plain draw-by-draw loop it replaced.
-#include "LinStream.h"
-#include "Lin_al_test.h"
-#include "Rng.h"
-#include "OneZeroDraws.h"
+#include "tests/engine/LinStream.h"
+#include "engine/Lin_al_test.h"
+#include "engine/Rng.h"
+#include "engine/OneZeroDraws.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The one tolerance of every float verdict, and the two ways it judges a group.
-#include "Tolerance.h"
+#include "engine/Tolerance.h"
 #include <gtest/gtest.h>
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "AllTasksCaption.h"
-#include "VariantDesignation.h"
+#include "engine/AllTasksCaption.h"
+#include "engine/VariantDesignation.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,6 @@
-#include "Rng.h"
-#include "VektStream.h"
-#include "Vekt_al_test.h"
+#include "engine/Rng.h"
+#include "tests/engine/VektStream.h"
+#include "engine/Vekt_al_test.h"
 #include <gtest/gtest.h>
 #include <limits>
 

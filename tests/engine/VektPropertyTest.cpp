@@ -1,7 +1,7 @@
-#include "Rng.h"
-#include "VektStream.h"
-#include "Vekt_al_otv.h"
-#include "Vekt_al_test.h"
+#include "engine/Rng.h"
+#include "tests/engine/VektStream.h"
+#include "engine/Vekt_al_otv.h"
+#include "engine/Vekt_al_test.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
-#include "Rng.h"
-#include "TaskData.h"
-#include "Vekt_al.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
+#include "engine/Vekt_al.h"
 #include <array>
 #include <cstdint>
 

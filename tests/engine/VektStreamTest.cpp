@@ -1,6 +1,6 @@
-#include "Rng.h"
-#include "VektStream.h"
-#include "Vekt_al_otv.h"
+#include "engine/Rng.h"
+#include "tests/engine/VektStream.h"
+#include "engine/Vekt_al_otv.h"
 #include <gtest/gtest.h>
 
 namespace {

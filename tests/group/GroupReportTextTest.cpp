@@ -1,4 +1,4 @@
-#include "GroupReportText.h"
+#include "group/GroupReportText.h"
 #include <gtest/gtest.h>
 
 using namespace group;

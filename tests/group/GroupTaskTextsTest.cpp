@@ -1,6 +1,6 @@
-#include "Dots.h"
-#include "GroupTaskTexts.h"
-#include "WriteTasks.h"
+#include "tests/support/Dots.h"
+#include "group/GroupTaskTexts.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using namespace group;

@@ -1,5 +1,5 @@
-#include "VariantDesignation.h"
-#include "VariantNumber.h"
+#include "engine/VariantDesignation.h"
+#include "engine/VariantNumber.h"
 #include <gtest/gtest.h>
 #include <limits>
 

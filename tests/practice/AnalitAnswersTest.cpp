@@ -1,9 +1,9 @@
-#include "AnalitAnswers.h"
-#include "AnalitRightEntries.h"
-#include "Analit_al_otv.h"
-#include "Convert.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
+#include "practice/AnalitAnswers.h"
+#include "tests/practice/AnalitRightEntries.h"
+#include "engine/Analit_al_otv.h"
+#include "ui/Convert.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "AnalitPracticeStatement.h"
-#include "Analit_al.h"
-#include "Rng.h"
-#include "WriteTasks.h"
+#include "practice/AnalitPracticeStatement.h"
+#include "engine/Analit_al.h"
+#include "engine/Rng.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using practice::AnalitPracticeBlock;

@@ -1,11 +1,11 @@
-#include "AnalitAnswers.h"
-#include "AnalitPracticeStatement.h"
-#include "AnalitRightEntries.h"
-#include "Obuch_analit.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "Test_analit.h"
-#include "VektAnalitWindowFixture.h"
+#include "practice/AnalitAnswers.h"
+#include "practice/AnalitPracticeStatement.h"
+#include "tests/practice/AnalitRightEntries.h"
+#include "practice/Obuch_analit.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "practice/Test_analit.h"
+#include "tests/practice/VektAnalitWindowFixture.h"
 #include <algorithm>
 #include <set>
 

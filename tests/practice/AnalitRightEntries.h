@@ -1,7 +1,7 @@
 #pragma once
-#include "Analit_al_otv.h"
-#include "Rng.h"
-#include "TaskData.h"
+#include "engine/Analit_al_otv.h"
+#include "engine/Rng.h"
+#include "engine/TaskData.h"
 #include <cmath>
 #include <map>
 

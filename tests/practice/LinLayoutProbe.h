@@ -1,5 +1,5 @@
 #pragma once
-#include "Ui.h"
+#include "ui/Ui.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>

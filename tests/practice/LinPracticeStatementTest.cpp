@@ -1,5 +1,5 @@
-#include "LinPracticeStatement.h"
-#include "WriteTasks.h"
+#include "practice/LinPracticeStatement.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using namespace practice;

@@ -1,12 +1,12 @@
 #pragma once
 // The texts a student who solved a linear algebra task right types into the training
 // and test windows' fields, keyed by N of EditN.
-#include "Lin_al_otv.h"
-#include "Lin_matrix.h"
-#include "Geometry.h"
-#include "ReplayGenerators.h"
-#include "Convert.h"
-#include "Rng.h"
+#include "engine/Lin_al_otv.h"
+#include "engine/Lin_matrix.h"
+#include "engine/Geometry.h"
+#include "statements/ReplayGenerators.h"
+#include "ui/Convert.h"
+#include "engine/Rng.h"
 #include <array>
 #include <map>
 #include <string>

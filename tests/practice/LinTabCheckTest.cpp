@@ -1,7 +1,7 @@
-#include "Error.h"
-#include "Convert.h"
-#include "LinRightAnswers.h"
-#include "LinTabCheck.h"
+#include "ui/Error.h"
+#include "ui/Convert.h"
+#include "tests/practice/LinRightAnswers.h"
+#include "practice/LinTabCheck.h"
 #include <gtest/gtest.h>
 
 using namespace practice;

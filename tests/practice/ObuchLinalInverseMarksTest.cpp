@@ -1,5 +1,5 @@
 // The raised "-1" of an inverse stands clear of the letters beside it on tab 3.
-#include "Obuch_linal.h"
+#include "practice/Obuch_linal.h"
 #include <QFontMetricsF>
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // A paste into any text control of a training or test window, whatever another program
 // left on the clipboard, keeps the program and every entry of the student.
-#include "Obuch_analit.h"
-#include "Obuch_linal.h"
-#include "Obuch_vect.h"
-#include "Test_analit.h"
-#include "Test_linal.h"
-#include "Test_vect.h"
-#include "VektAnalitWindowFixture.h"
+#include "practice/Obuch_analit.h"
+#include "practice/Obuch_linal.h"
+#include "practice/Obuch_vect.h"
+#include "practice/Test_analit.h"
+#include "practice/Test_linal.h"
+#include "practice/Test_vect.h"
+#include "tests/practice/VektAnalitWindowFixture.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>

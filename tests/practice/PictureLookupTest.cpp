@@ -1,8 +1,8 @@
 // The picture buttons find their pictures wherever the program was started: a teacher
 // starts it from a terminal in another folder, or the desktop starts it in the home folder.
-#include "DataFiles.h"
-#include "VektAnalitWindowFixture.h"
-#include "VektAnalitWindow.h"
+#include "sharedwindows/DataFiles.h"
+#include "tests/practice/VektAnalitWindowFixture.h"
+#include "practice/VektAnalitWindow.h"
 
 namespace {
 

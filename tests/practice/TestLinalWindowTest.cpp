@@ -1,8 +1,8 @@
-#include "LinLayoutProbe.h"
-#include "LinRightAnswers.h"
-#include "Test_linal.h"
-#include "Script.h"
-#include "UserInput.h"
+#include "tests/practice/LinLayoutProbe.h"
+#include "tests/practice/LinRightAnswers.h"
+#include "practice/Test_linal.h"
+#include "ui/Script.h"
+#include "ui/UserInput.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,8 @@
-#include "Obuch_analit.h"
-#include "Obuch_vect.h"
-#include "Test_analit.h"
-#include "Test_vect.h"
-#include "VektAnalitWindowFixture.h"
+#include "practice/Obuch_analit.h"
+#include "practice/Obuch_vect.h"
+#include "practice/Test_analit.h"
+#include "practice/Test_vect.h"
+#include "tests/practice/VektAnalitWindowFixture.h"
 #include <QLabel>
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
-#include "Convert.h"
-#include "Error.h"
-#include "VektAnalitSlots.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
+#include "practice/VektAnalitSlots.h"
 #include <cmath>
 #include <gtest/gtest.h>
 

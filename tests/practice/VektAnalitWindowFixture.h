@@ -2,17 +2,17 @@
 // The vector algebra and analytic geometry practice windows tested in the whole program:
 // every form created in start-up order, the settings window in the state the student
 // left it, and a Script so that nothing waits for a user.
-#include "Convert.h"
-#include "Kart.h"
-#include "Nastroika.h"
-#include "ProgramForms.h"
-#include "Script.h"
-#include "TaskPictures.h"
-#include "TextLines.h"
-#include "UserInput.h"
-#include "VariantDesignation.h"
-#include "VariantNumber.h"
-#include "VektAnalitSlots.h"
+#include "ui/Convert.h"
+#include "sharedwindows/Kart.h"
+#include "app/Nastroika.h"
+#include "app/ProgramForms.h"
+#include "ui/Script.h"
+#include "app/TaskPictures.h"
+#include "ui/TextLines.h"
+#include "ui/UserInput.h"
+#include "engine/VariantDesignation.h"
+#include "engine/VariantNumber.h"
+#include "practice/VektAnalitSlots.h"
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>

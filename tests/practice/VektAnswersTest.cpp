@@ -1,8 +1,8 @@
-#include "Convert.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "VektAnswers.h"
-#include "VektRightEntries.h"
+#include "ui/Convert.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "practice/VektAnswers.h"
+#include "tests/practice/VektRightEntries.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

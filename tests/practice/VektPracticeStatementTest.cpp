@@ -1,8 +1,8 @@
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "Vekt_al.h"
-#include "VektPracticeStatement.h"
-#include "WriteTasks.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "engine/Vekt_al.h"
+#include "practice/VektPracticeStatement.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using practice::VektPracticeStatement;

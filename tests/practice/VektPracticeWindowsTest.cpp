@@ -1,12 +1,12 @@
-#include "Obuch_vect.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "Test_vect.h"
-#include "VektAnalitWindowFixture.h"
+#include "practice/Obuch_vect.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "practice/Test_vect.h"
+#include "tests/practice/VektAnalitWindowFixture.h"
 #include <algorithm>
-#include "VektAnswers.h"
-#include "VektPracticeStatement.h"
-#include "VektRightEntries.h"
+#include "practice/VektAnswers.h"
+#include "practice/VektPracticeStatement.h"
+#include "tests/practice/VektRightEntries.h"
 
 using namespace practice_window;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "TaskData.h"
+#include "engine/TaskData.h"
 #include <cmath>
 #include <map>
 

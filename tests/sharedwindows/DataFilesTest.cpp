@@ -1,6 +1,6 @@
 // The program's data files are found wherever it is started: the current folder first,
 // then beside the executable, then the data folder of the installed program.
-#include "DataFiles.h"
+#include "sharedwindows/DataFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

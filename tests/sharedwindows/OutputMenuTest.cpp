@@ -1,12 +1,12 @@
 // The main menu the assignment and answers windows share, and its commands that do the
 // same in all of them.
-#include "Group_zad.h"
-#include "HelpFile.h"
-#include "Ind_zad.h"
-#include "Info.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "../app/ProgramFixture.h"
+#include "group/Group_zad.h"
+#include "sharedwindows/HelpFile.h"
+#include "statements/Ind_zad.h"
+#include "sharedwindows/Info.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "tests/app/ProgramFixture.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

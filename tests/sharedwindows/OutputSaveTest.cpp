@@ -2,17 +2,17 @@
 // on the flush of the buffer or on the rename shows the error, keeps the report's text
 // and leaves the file that was there byte for byte; a designation that names a folder is
 // refused before anything is written.
-#include "Group_zad.h"
-#include "Ind_zad.h"
-#include "Otv_group.h"
-#include "Otv_ind.h"
-#include "Report1.h"
-#include "RtfWriter.h"
-#include "SaveFault.h"
-#include "FileBytes.h"
-#include "SmallTmpfs.h"
-#include "VariantDesignation.h"
-#include "../app/ProgramFixture.h"
+#include "group/Group_zad.h"
+#include "statements/Ind_zad.h"
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
+#include "sharedwindows/Report1.h"
+#include "ui/RtfWriter.h"
+#include "ui/SaveFault.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/SmallTmpfs.h"
+#include "engine/VariantDesignation.h"
+#include "tests/app/ProgramFixture.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Kart.h"
-#include "../app/ProgramFixture.h"
-#include "TaskPictures.h"
+#include "sharedwindows/Kart.h"
+#include "tests/app/ProgramFixture.h"
+#include "app/TaskPictures.h"
 #include <QDir>
 #include <QTemporaryDir>
 

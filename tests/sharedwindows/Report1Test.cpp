@@ -1,6 +1,6 @@
-#include "Report1.h"
-#include "Script.h"
-#include "UserInput.h"
+#include "sharedwindows/Report1.h"
+#include "ui/Script.h"
+#include "ui/UserInput.h"
 #include <QDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>

@@ -1,5 +1,5 @@
-#include "AnalitStatements.h"
-#include "Dots.h"
+#include "statements/AnalitStatements.h"
+#include "tests/support/Dots.h"
 #include <climits>
 #include <gtest/gtest.h>
 

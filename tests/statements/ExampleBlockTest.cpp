@@ -1,8 +1,8 @@
-#include "Dots.h"
-#include "ExampleBlock.h"
-#include "LinStatements.h"
-#include "Lin_al.h"
-#include "Rng.h"
+#include "tests/support/Dots.h"
+#include "statements/ExampleBlock.h"
+#include "statements/LinStatements.h"
+#include "engine/Lin_al.h"
+#include "engine/Rng.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

@@ -1,5 +1,5 @@
-#include "Dots.h"
-#include "LinStatements.h"
+#include "tests/support/Dots.h"
+#include "statements/LinStatements.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

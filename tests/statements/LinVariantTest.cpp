@@ -1,5 +1,5 @@
-#include "Dots.h"
-#include "WriteTasks.h"
+#include "tests/support/Dots.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

@@ -1,5 +1,5 @@
-#include "Dots.h"
-#include "NumberText.h"
+#include "tests/support/Dots.h"
+#include "statements/NumberText.h"
 #include <climits>
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Dots.h"
-#include "TaskBlock.h"
+#include "tests/support/Dots.h"
+#include "statements/TaskBlock.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

@@ -1,5 +1,5 @@
-#include "Dots.h"
-#include "VektStatements.h"
+#include "tests/support/Dots.h"
+#include "statements/VektStatements.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

@@ -1,8 +1,8 @@
-#include "Dots.h"
-#include "ReplayGenerators.h"
-#include "Rng.h"
-#include "VektStatements.h"
-#include "WriteTasks.h"
+#include "tests/support/Dots.h"
+#include "statements/ReplayGenerators.h"
+#include "engine/Rng.h"
+#include "statements/VektStatements.h"
+#include "statements/WriteTasks.h"
 #include <gtest/gtest.h>
 
 using namespace statements;

@@ -1,6 +1,6 @@
-#include "Script.h"
-#include "Ui.h"
-#include "UserInput.h"
+#include "ui/Script.h"
+#include "ui/Ui.h"
+#include "ui/UserInput.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

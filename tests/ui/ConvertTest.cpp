@@ -1,5 +1,5 @@
-#include "Convert.h"
-#include "Error.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <gtest/gtest.h>
 #include <cfloat>
 #include <cmath>

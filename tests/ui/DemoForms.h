@@ -1,7 +1,7 @@
 #pragma once
 // A small demonstration program written against the window layer, as the real
 // windows are: controls named as designed, handlers as member functions.
-#include "Ui.h"
+#include "ui/Ui.h"
 #include <QDialog>
 #include <string>
 #include <vector>

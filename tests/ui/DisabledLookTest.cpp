@@ -1,5 +1,5 @@
-#include "Script.h"
-#include "Ui.h"
+#include "ui/Script.h"
+#include "ui/Ui.h"
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>

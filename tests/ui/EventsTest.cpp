@@ -1,6 +1,6 @@
-#include "DemoForms.h"
-#include "Script.h"
-#include "UserInput.h"
+#include "tests/ui/DemoForms.h"
+#include "ui/Script.h"
+#include "ui/UserInput.h"
 #include <QAbstractButton>
 #include <QTabBar>
 #include <gtest/gtest.h>

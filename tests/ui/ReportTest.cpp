@@ -1,7 +1,7 @@
-#include "Application.h"
-#include "Error.h"
-#include "Report.h"
-#include "Script.h"
+#include "ui/Application.h"
+#include "ui/Error.h"
+#include "ui/Report.h"
+#include "ui/Script.h"
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>

@@ -1,9 +1,9 @@
-#include "Application.h"
-#include "Error.h"
-#include "Form.h"
-#include "Panel.h"
-#include "Script.h"
-#include "RichEdit.h"
+#include "ui/Application.h"
+#include "ui/Error.h"
+#include "ui/Form.h"
+#include "ui/Panel.h"
+#include "ui/Script.h"
+#include "ui/RichEdit.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextBlock>

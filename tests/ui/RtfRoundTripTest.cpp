@@ -1,4 +1,4 @@
-#include "RichLines.h"
+#include "ui/RichLines.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "Error.h"
-#include "RichLines.h"
+#include "ui/Error.h"
+#include "ui/RichLines.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

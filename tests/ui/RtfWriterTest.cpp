@@ -1,5 +1,5 @@
-#include "Error.h"
-#include "RtfWriter.h"
+#include "ui/Error.h"
+#include "ui/RtfWriter.h"
 #include <gtest/gtest.h>
 #include <iconv.h>
 

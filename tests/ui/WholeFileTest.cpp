@@ -1,11 +1,11 @@
 // A save either writes the whole file or raises and leaves the file that was there byte
 // for byte: failures on write, on the flush of Qt's buffer and on the rename, made by the
 // writer's fault seam and by a real tmpfs that runs full.
-#include "Error.h"
-#include "SaveFault.h"
-#include "FileBytes.h"
-#include "SmallTmpfs.h"
-#include "WholeFile.h"
+#include "ui/Error.h"
+#include "ui/SaveFault.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/SmallTmpfs.h"
+#include "ui/WholeFile.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
