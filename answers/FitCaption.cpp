@@ -1,5 +1,4 @@
 #include "answers/FitCaption.h"
-#include <QFontMetrics>
 
 namespace answers {
 
@@ -9,7 +8,7 @@ void FitCaption(ui::Label& label, const std::string& caption, int designHeight, 
     ui::Font font = label.Font();
     font.pixelSize = designHeight;
     while (font.pixelSize > smallestHeight
-        && QFontMetrics(ui::ToQFont(font)).horizontalAdvance(ui::ToQ(caption)) > width)
+        && ui::TextWidth(font, caption) > width)
         --font.pixelSize;
     label.SetFont(font);
     label.SetCaption(caption);

@@ -5,9 +5,6 @@
 #include "sharedwindows/Report1.h"
 #include "answers/TopicLine.h"
 #include "engine/VariantDesignation.h"
-#include <QLabel>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <vector>
 
 TForm_otv_group* Form_otv_group = nullptr;
@@ -47,9 +44,8 @@ TForm_otv_group::TForm_otv_group() : OutputForm("Form_otv_group")
     // its panel instead of running out of it.
     Label3.SetAutoSize(false);
     Label3.SetBounds(16, 1, 323, 31);
-    auto* rangeLabel = static_cast<QLabel*>(Label3.Widget());
-    rangeLabel->setWordWrap(true);
-    rangeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label3.SetWordWrap(true);
+    Label3.SetCentered(false);
     Panel7.SetBounds(8, 168, 345, 33);
     Panel7.SetBevel(ui::Bevel::Lowered);
     const ui::Font buttonFont{"MS Sans Serif", 13, false, false, ui::clWindowText};
@@ -83,8 +79,8 @@ TForm_otv_group::TForm_otv_group() : OutputForm("Form_otv_group")
 // where the last one stopped, and an empty run (count below 1) never steps outside it.
 void TForm_otv_group::SetButtons()
 {
-    Button1.SetEnabled(CurrentNumber > FirstNumber);
-    Button2.SetEnabled(CurrentNumber < LastNumber);
+    Button1.SetEnabled(CurrentNumber > Request.range.first);
+    Button2.SetEnabled(CurrentNumber < Request.range.last);
 }
 
 void TForm_otv_group::ShowAnswers()
@@ -95,9 +91,16 @@ void TForm_otv_group::ShowAnswers()
     RichEdit1.Lines.Clear();
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
     ui::TextLines lines;
-    answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
+    answers::WriteAnswerBlock(topic, VariantNumber, Request.student.faculty, Request.tasks,
         answers::QuotientForm::Fraction, AnswerData, lines);
     RichEdit1.Lines.AddLines(lines);
+}
+
+void TForm_otv_group::Receive(const VariantRequest& request)
+{
+    Request = request;
+    CurrentNumber = request.range.first;
+    VariantNumber = request.variantNumber;
 }
 
 void TForm_otv_group::FormShow()
@@ -126,12 +129,12 @@ void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
     const StudentData student = Request.student;
     std::vector<answers::GroupStudent> run;
     // A 64-bit count: the run may end at the largest list number.
-    for (std::int64_t n = FirstNumber; n <= LastNumber; ++n) {
+    for (std::int64_t n = Request.range.first; n <= Request.range.last; ++n) {
         const auto listNumber = static_cast<std::int32_t>(n);
         run.push_back({VariantDesignation(student, listNumber), ::VariantNumber(student, listNumber)});
     }
     Form_report1->QRRichText1.SetParagraphAlignment(ui::Alignment::Left);
-    Form_report1->QRRichText1.Lines.AddLines(answers::GroupAnswerText(Request.topic, Faculty,
+    Form_report1->QRRichText1.Lines.AddLines(answers::GroupAnswerText(Request.topic, Request.student.faculty,
         Request.tasks, kind, run, AnswerData));
 }
 

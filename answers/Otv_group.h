@@ -31,14 +31,14 @@ public:
     ui::RichEdit RichEdit1{Panel5, "RichEdit1"};
 
     answers::AnswerData AnswerData;
-    // Written by the settings window before each show; the steps move CurrentNumber
-    // and VariantNumber.
-    std::int32_t VariantNumber = 0;
-    std::int32_t Faculty = 0;
-    std::int32_t CurrentNumber = 0;
-    std::int32_t LastNumber = 0;
-    std::int32_t FirstNumber = 0;
+    // The settings window's request, and the student shown: the steps move CurrentNumber
+    // and VariantNumber through the request's run.
     VariantRequest Request;
+    std::int32_t CurrentNumber = 0;
+    std::int32_t VariantNumber = 0;
+
+    // Takes the request whole and starts at the first student of its run.
+    void Receive(const VariantRequest& request);
 
     void FormShow();
     void Button1Click();

@@ -58,7 +58,7 @@ void TForm_otv_ind::FormActivate()
     RichEdit1.SetParagraphAlignment(ui::Alignment::Left);
     ui::TextLines lines;
     try {
-        answers::WriteAnswerBlock(topic, VariantNumber, Faculty, Request.tasks,
+        answers::WriteAnswerBlock(topic, Request.variantNumber, Request.student.faculty, Request.tasks,
             answers::QuotientForm::Decimal, AnswerData, lines);
     } catch (...) {
         // A quotient without a value stops the text; what came before it is shown.

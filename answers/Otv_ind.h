@@ -8,7 +8,7 @@
 
 // The answers of one student's variant, for the teacher: opened through the password
 // window after the settings window wrote the student's data into it. The text is
-// rebuilt at every activation from VariantNumber and Faculty.
+// rebuilt at every activation from the request.
 class TForm_otv_ind : public OutputForm {
 public:
     TForm_otv_ind();
@@ -26,9 +26,7 @@ public:
     ui::Edit Edit1{Panel10, "Edit1"};
 
     answers::AnswerData AnswerData;
-    // Written by the settings window before each show.
-    std::int32_t VariantNumber = 0;
-    std::int32_t Faculty = 0;
+    // Handed over whole by the settings window before each show.
     VariantRequest Request;
 
     void FormActivate();

@@ -2,10 +2,6 @@
 #include "statements/ExampleBlock.h"
 #include "sharedwindows/HelpFile.h"
 #include "statements/Ind_zadTexts.h"
-#include <QAbstractButton>
-#include <QTextEdit>
-#include <QLayout>
-#include <QWidget>
 
 TForm_nastroika* Form_nastroika = nullptr;
 
@@ -111,8 +107,8 @@ void TForm_nastroika::LayOutControls()
     Panel4.SetBounds(306, 8, 450, 80);
     GroupBox1.SetBounds(6, 2, 438, 74);
     // The long Mode items need the room of the layout's default right margin.
-    for (const ui::RadioGroup* group : {&RadioGroup1, &RadioGroup2})
-        group->Widget()->layout()->setContentsMargins(8, 4, 2, 4);
+    for (ui::RadioGroup* group : {&RadioGroup1, &RadioGroup2})
+        group->SetItemMargins(8, 4, 2, 4);
     for (std::size_t i = 0; i < taskPanels_.size(); ++i) {
         taskPanels_[i]->SetBounds(10 + static_cast<int>(i) * 46, 28, 41, 33);
         taskBoxes_[i]->SetBounds(5, 7, 34, 19);
@@ -137,18 +133,10 @@ void TForm_nastroika::LayOutControls()
 // Topic, Mode, the task boxes, the three buttons, the six fields, then the example box.
 void TForm_nastroika::SetTabOrder()
 {
-    std::vector<QWidget*> chain;
-    for (const ui::RadioGroup* group : {&RadioGroup1, &RadioGroup2})
-        for (QAbstractButton* item : group->Widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-            chain.push_back(item);
-    for (ui::CheckBox* box : taskBoxes_)
-        chain.push_back(box->Widget());
-    for (ui::Control* control : std::initializer_list<ui::Control*>{&Button4, &Button1, &Button2, &Edit1, &Edit2,
-                                                                     &Edit3, &Edit4, &Edit5, &Edit6})
-        chain.push_back(control->Widget());
-    chain.push_back(RichEdit1.View());
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    std::vector<const ui::Control*> chain{&RadioGroup1, &RadioGroup2};
+    chain.insert(chain.end(), taskBoxes_.begin(), taskBoxes_.end());
+    chain.insert(chain.end(), {&Button4, &Button1, &Button2, &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &RichEdit1});
+    ui::SetTabOrder(chain);
 }
 
 bool TForm_nastroika::TaskSelected(int n) const
@@ -183,8 +171,7 @@ void TForm_nastroika::FormShow()
     Edit6.SetVisible(false);
     Initializing = false;
     // The Topic group has the focus when the window opens.
-    if (QAbstractButton* topic = RadioGroup1.Widget()->findChild<QAbstractButton*>())
-        topic->setFocus();
+    RadioGroup1.SetFocus();
 }
 
 void TForm_nastroika::RadioGroup1Click()

@@ -2,6 +2,7 @@
 #include "engine/TaskData.h"
 #include "ui/Ui.h"
 #include "engine/VariantNumber.h"
+#include "sharedwindows/VariantRequest.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -82,7 +83,6 @@ public:
 
     bool Initializing = false;
 
-    // What the other windows read while they work.
     int Topic() const { return RadioGroup1.ItemIndex(); }
     int Mode() const { return RadioGroup2.ItemIndex(); }
     // Task n (1 to 9): its panel shows in the Topic and its box is ticked.
@@ -107,6 +107,12 @@ public:
     void Panel13MouseMove();
 
 private:
+    // The steps of "Составить вариант": every field needed is filled; the texts become
+    // the integer members, field by field; the request for the target window.
+    bool InputComplete() const;
+    void ConvertInput();
+    VariantRequest BuildRequest() const;
+
     void LayOutControls();
     void SetTabOrder();
     // Panel5 ... Panel14 and CheckBox1 ... CheckBox10, by task.

@@ -1,182 +1,189 @@
-// "Составить вариант": checks and converts the student data, then writes the variant
-// into the one window that the Mode and the Topic select and shows it.
-#include "engine/AllTasksCaption.h"
-#include <algorithm>
-#include "group/Group_zad.h"
-#include "statements/Ind_zad.h"
-#include "engine/Int32.h"
+// "Составить вариант": checks and converts the student data, builds the request and hands
+// it to the one window that the Mode and the Topic select, which it then shows.
+#include "answers/Otv_group.h"
+#include "answers/Otv_ind.h"
 #include "app/Nastroika.h"
+#include "app/Parol.h"
+#include "engine/AllTasksCaption.h"
+#include "engine/Int32.h"
+#include "engine/VariantDesignation.h"
+#include "group/Group_zad.h"
 #include "practice/Obuch_analit.h"
 #include "practice/Obuch_linal.h"
 #include "practice/Obuch_vect.h"
-#include "answers/Otv_group.h"
-#include "answers/Otv_ind.h"
-#include "app/Parol.h"
 #include "practice/Test_analit.h"
 #include "practice/Test_linal.h"
 #include "practice/Test_vect.h"
-#include "engine/VariantDesignation.h"
-#include "sharedwindows/VariantRequest.h"
+#include "statements/Ind_zad.h"
+#include <initializer_list>
 
 namespace {
 
 bool IsGroupMode(int mode) { return mode == 1 || mode == 4; }
 
-// What one press hands to its target window.
-struct Request {
-    VariantRequest handed;
-    std::string designation;
-    std::int32_t variantNumber = 0;
-    std::int32_t faculty = 0;
-    std::array<bool, 9> selection{};
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    std::string range;
+// Only the ticked tasks' tabs can be chosen.
+void ShowTickedTabs(const VariantRequest& request, std::initializer_list<ui::TabSheet*> tabs)
+{
+    int task = 1;
+    for (ui::TabSheet* tab : tabs)
+        tab->SetTabVisible(request.TaskSelected(task++));
+}
+
+template <class Window>
+void ShowNineTaskTabs(const VariantRequest& request, Window& w)
+{
+    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6,
+                             &w.TabSheet7, &w.TabSheet8, &w.TabSheet9});
+}
+
+void OpenIndividualAssignment(const VariantRequest& request)
+{
+    TForm_ind_zad& w = *Form_ind_zad;
+    w.Request = request;
+    w.Edit1.SetText(request.designation);
+    ShowNineTaskTabs(request, w);
+    w.TabSheet10.SetCaption(AllTasksCaption(request.tasks));
+    w.ShowModal();
+}
+
+void OpenGroupAssignment(const VariantRequest& request)
+{
+    TForm_group_zad& w = *Form_group_zad;
+    w.Receive(request);
+    w.Edit1.SetText(request.designation);
+    w.Label3.SetCaption(request.range.designation);
+    w.ShowModal();
+}
+
+// The answers open behind the password window.
+void OpenIndividualAnswers(const VariantRequest& request)
+{
+    TForm_otv_ind& w = *Form_otv_ind;
+    w.Request = request;
+    w.Edit1.SetText(request.designation);
+    Form_parol->ShowModal();
+}
+
+void OpenGroupAnswers(const VariantRequest& request)
+{
+    TForm_otv_group& w = *Form_otv_group;
+    w.Receive(request);
+    w.Edit1.SetText(request.designation);
+    w.Label3.SetCaption(request.range.designation);
+    Form_parol->ShowModal();
+}
+
+template <auto& window>
+void OpenLinPractice(const VariantRequest& request)
+{
+    auto& w = *window;
+    w.Request = request;
+    w.Edit177.SetText(request.designation);
+    ShowNineTaskTabs(request, w);
+    w.ShowModal();
+}
+
+template <auto& window>
+void OpenVektPractice(const VariantRequest& request)
+{
+    auto& w = *window;
+    w.Request = request;
+    w.Edit38.SetText(request.designation);
+    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5});
+    w.Label36.SetCaption("Векторная");
+    w.Label37.SetCaption("алгебра.");
+    w.ShowModal();
+}
+
+template <auto& window>
+void OpenAnalitPractice(const VariantRequest& request)
+{
+    auto& w = *window;
+    w.Request = request;
+    w.Edit68.SetText(request.designation);
+    ShowTickedTabs(request,
+                   {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6, &w.TabSheet7});
+    w.ShowModal();
+}
+
+using Opener = void (*)(const VariantRequest&);
+
+// The window of a Mode: one whatever the Topic, or one for each Topic.
+struct Target {
+    Opener anyTopic = nullptr;
+    std::array<Opener, 3> byTopic{};
 };
 
-template <class Window>
-void WriteStudent(Window& window, ui::Edit& designationField, const Request& request)
-{
-    designationField.SetText(request.designation);
-    window.Request = request.handed;
-    window.VariantNumber = request.variantNumber;
-    window.Faculty = request.faculty;
-}
-
-template <class Window>
-void WriteRange(Window& window, const Request& request)
-{
-    window.CurrentNumber = request.first;
-    window.LastNumber = request.last;
-    window.FirstNumber = request.first;
-    window.Label3.SetCaption(request.range);
-}
-
-// Only the ticked tasks' tabs can be chosen.
-template <std::size_t N>
-void ShowSelectedTabs(const Request& request, const std::array<ui::TabSheet*, N>& tabs)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        tabs[i]->SetTabVisible(request.selection[i]);
-}
-
-template <class Window>
-std::array<ui::TabSheet*, 9> NineTaskTabs(Window& w)
-{
-    return {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5,
-            &w.TabSheet6, &w.TabSheet7, &w.TabSheet8, &w.TabSheet9};
-}
-
-template <class Window>
-void ShowLinPractice(Window& window, const Request& request)
-{
-    WriteStudent(window, window.Edit177, request);
-    ShowSelectedTabs(request, NineTaskTabs(window));
-    window.ShowModal();
-}
-
-template <class Window>
-void ShowVektPractice(Window& window, const Request& request)
-{
-    WriteStudent(window, window.Edit38, request);
-    ShowSelectedTabs(request, std::array<ui::TabSheet*, 5>{&window.TabSheet1, &window.TabSheet2, &window.TabSheet3,
-                                                           &window.TabSheet4, &window.TabSheet5});
-    window.Label36.SetCaption("Векторная");
-    window.Label37.SetCaption("алгебра.");
-    window.ShowModal();
-}
-
-template <class Window>
-void ShowAnalitPractice(Window& window, const Request& request)
-{
-    WriteStudent(window, window.Edit68, request);
-    ShowSelectedTabs(request, std::array<ui::TabSheet*, 7>{&window.TabSheet1, &window.TabSheet2, &window.TabSheet3,
-                                                           &window.TabSheet4, &window.TabSheet5, &window.TabSheet6,
-                                                           &window.TabSheet7});
-    window.ShowModal();
-}
+const std::array<Target, 6> kTargets{{
+    {OpenIndividualAssignment, {}},
+    {OpenGroupAssignment, {}},
+    {nullptr,
+     {OpenLinPractice<Form_test_la>, OpenVektPractice<Form_test_vekt>, OpenAnalitPractice<Form_test_an>}},
+    {OpenIndividualAnswers, {}},
+    {OpenGroupAnswers, {}},
+    {nullptr, {OpenLinPractice<Form_ob_la>, OpenVektPractice<Form_ob_vekt>, OpenAnalitPractice<Form_ob_an>}},
+}};
 
 } // namespace
 
-void TForm_nastroika::Button4Click()
+bool TForm_nastroika::InputComplete() const
 {
-    const int mode = Mode();
-    const int topic = Topic();
-    const std::array<std::string, 6> texts{Edit1.Text(), Edit2.Text(), Edit3.Text(),
-                                           Edit4.Text(), Edit5.Text(), Edit6.Text()};
     // Only an empty text counts as missing; blanks are left to the conversion.
-    const bool incomplete = std::any_of(texts.begin(), texts.begin() + 5, [](const std::string& t) { return t.empty(); })
-        || (texts[5].empty() && IsGroupMode(mode));
-    if (incomplete) {
-        ui::MessageBox("Введены не все данные.", "Ошибка", ui::MessageIcon::Error);
-        return;
-    }
+    for (const ui::Edit* field : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5})
+        if (field->Text().empty())
+            return false;
+    return !(Edit6.Text().empty() && IsGroupMode(Mode()));
+}
 
+void TForm_nastroika::ConvertInput()
+{
     // Field by field: a text that is no integer stops here, the members before it
     // keeping their new values.
     if (Edit6.Visible())
-        VariantCount = ui::StrToInt(texts[5]);
-    StudyYear = ui::StrToInt(texts[0]);
-    Faculty = ui::StrToInt(texts[1]);
-    Course = ui::StrToInt(texts[2]);
-    GroupNumber = ui::StrToInt(texts[3]);
-    ListNumber = ui::StrToInt(texts[4]);
+        VariantCount = ui::StrToInt(Edit6.Text());
+    StudyYear = ui::StrToInt(Edit1.Text());
+    Faculty = ui::StrToInt(Edit2.Text());
+    Course = ui::StrToInt(Edit3.Text());
+    GroupNumber = ui::StrToInt(Edit4.Text());
+    ListNumber = ui::StrToInt(Edit5.Text());
     // In the group Modes "Количество" is the count and the first number is Edit6.
-    if (IsGroupMode(mode)) {
-        ListNumber = ui::StrToInt(texts[5]);
-        VariantCount = ui::StrToInt(texts[4]);
+    if (IsGroupMode(Mode())) {
+        ListNumber = ui::StrToInt(Edit6.Text());
+        VariantCount = ui::StrToInt(Edit5.Text());
     }
+}
 
-    Request request;
-    request.handed = {topic, TaskSelection(), Student()};
+VariantRequest TForm_nastroika::BuildRequest() const
+{
+    VariantRequest request;
+    request.student = Student();
     request.designation = VariantDesignation(Student(), ListNumber);
     request.variantNumber = VariantNumber(Student(), ListNumber);
-    request.faculty = Faculty;
-    request.selection = TaskSelection();
-    if (IsGroupMode(mode)) {
-        request.first = ListNumber;
-        request.last = i32::sub(i32::add(ListNumber, VariantCount), 1);
-        request.range = RangeDesignation(Student(), request.first, request.last);
+    request.topic = Topic();
+    request.tasks = TaskSelection();
+    if (IsGroupMode(Mode())) {
+        request.range.first = ListNumber;
+        request.range.last = i32::sub(i32::add(ListNumber, VariantCount), 1);
+        request.range.designation = RangeDesignation(Student(), request.range.first, request.range.last);
     }
+    return request;
+}
 
-    switch (mode) {
-    case 0:
-        WriteStudent(*Form_ind_zad, Form_ind_zad->Edit1, request);
-        ShowSelectedTabs(request, NineTaskTabs(*Form_ind_zad));
-        Form_ind_zad->TabSheet10.SetCaption(AllTasksCaption(request.selection));
-        Form_ind_zad->ShowModal();
-        break;
-    case 1:
-        WriteStudent(*Form_group_zad, Form_group_zad->Edit1, request);
-        WriteRange(*Form_group_zad, request);
-        Form_group_zad->ShowModal();
-        break;
-    case 2:
-        if (topic == 0)
-            ShowLinPractice(*Form_test_la, request);
-        else if (topic == 1)
-            ShowVektPractice(*Form_test_vekt, request);
-        else if (topic == 2)
-            ShowAnalitPractice(*Form_test_an, request);
-        break;
-    case 3:
-        WriteStudent(*Form_otv_ind, Form_otv_ind->Edit1, request);
-        Form_parol->ShowModal();
-        break;
-    case 4:
-        WriteStudent(*Form_otv_group, Form_otv_group->Edit1, request);
-        WriteRange(*Form_otv_group, request);
-        Form_parol->ShowModal();
-        break;
-    case 5:
-        if (topic == 0)
-            ShowLinPractice(*Form_ob_la, request);
-        else if (topic == 1)
-            ShowVektPractice(*Form_ob_vekt, request);
-        else if (topic == 2)
-            ShowAnalitPractice(*Form_ob_an, request);
-        break;
-    default:
-        break;
+void TForm_nastroika::Button4Click()
+{
+    if (!InputComplete()) {
+        ui::MessageBox("Введены не все данные.", "Ошибка", ui::MessageIcon::Error);
+        return;
     }
+    ConvertInput();
+    const int mode = Mode();
+    const int topic = Topic();
+    if (mode < 0 || mode >= static_cast<int>(kTargets.size()))
+        return;
+    const Target& target = kTargets[static_cast<std::size_t>(mode)];
+    Opener open = target.anyTopic;
+    if (open == nullptr && topic >= 0 && topic < static_cast<int>(target.byTopic.size()))
+        open = target.byTopic[static_cast<std::size_t>(topic)];
+    if (open != nullptr)
+        open(BuildRequest());
 }

@@ -32,7 +32,7 @@ TForm_parol::TForm_parol() : ui::Form("Form_parol")
 void TForm_parol::FormShow()
 {
     Edit1.SetText("");
-    Edit1.Widget()->setFocus();
+    Edit1.SetFocus();
 }
 
 void TForm_parol::Button1Click()

@@ -2,7 +2,6 @@
 #include "app/BookPicture.h"
 #include "sharedwindows/Info.h"
 #include "app/Nastroika.h"
-#include <QFontMetrics>
 #include <algorithm>
 #include <array>
 
@@ -24,10 +23,9 @@ TForm_zastavka::TForm_zastavka() : ui::Form("Form_zastavka")
     // Designed at 32 pixels for a narrower face than ours: shrink until the longest line fits.
     ui::Font titleFont{"MS Sans Serif", 32, true, true, ui::clPurple};
     auto widest = [&] {
-        const QFontMetrics metrics(ui::ToQFont(titleFont));
         int width = 0;
         for (const auto& title : titles)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(title.second)));
+            width = std::max(width, ui::TextWidth(titleFont, title.second));
         return width;
     };
     while (titleFont.pixelSize > 20 && widest() > TitleWidth)

@@ -3,7 +3,6 @@
 #include "statements/Ind_zadTexts.h"
 #include "sharedwindows/Report1.h"
 #include "engine/VariantDesignation.h"
-#include <QTextEdit>
 
 TForm_group_zad* Form_group_zad = nullptr;
 
@@ -70,7 +69,7 @@ std::optional<group::GroupRun> TForm_group_zad::CurrentRun() const
     const auto topic = statements::TopicOf(Request.topic);
     if (!topic)
         return std::nullopt;
-    return group::GroupRun{VariantNumber, Faculty, *topic, Request.tasks};
+    return group::GroupRun{VariantNumber, Request.student.faculty, *topic, Request.tasks};
 }
 
 void TForm_group_zad::ShowCurrentStudent()
@@ -83,12 +82,19 @@ void TForm_group_zad::ShowCurrentStudent()
     RichEdit1.Lines.AddLines(group::GroupDisplayText(*run, TaskData));
 }
 
+void TForm_group_zad::Receive(const VariantRequest& request)
+{
+    Request = request;
+    CurrentNumber = request.range.first;
+    VariantNumber = request.variantNumber;
+}
+
 void TForm_group_zad::FormShow()
 {
     Form_report1->QRLabel1.SetCaption("");
     // The buttons are bounded by the range, so a count below 1 cannot step past it.
     Button1.SetEnabled(false);
-    Button2.SetEnabled(FirstNumber < LastNumber);
+    Button2.SetEnabled(Request.range.first < Request.range.last);
     if (const auto run = CurrentRun()) {
         Label1.SetCaption(statements::TopicCaption(run->topic));
         Label2.SetCaption("Групповое задание.");
@@ -105,20 +111,20 @@ void TForm_group_zad::ShowStudent(std::int32_t listNumber)
 
 void TForm_group_zad::Button2Click()
 {
-    if (CurrentNumber >= LastNumber)
+    if (CurrentNumber >= Request.range.last)
         return;
     ++CurrentNumber;
-    Button2.SetEnabled(CurrentNumber < LastNumber);
+    Button2.SetEnabled(CurrentNumber < Request.range.last);
     Button1.SetEnabled(true);
     ShowStudent(CurrentNumber);
 }
 
 void TForm_group_zad::Button1Click()
 {
-    if (CurrentNumber <= FirstNumber)
+    if (CurrentNumber <= Request.range.first)
         return;
     --CurrentNumber;
-    Button1.SetEnabled(CurrentNumber > FirstNumber);
+    Button1.SetEnabled(CurrentNumber > Request.range.first);
     Button2.SetEnabled(true);
     ShowStudent(CurrentNumber);
 }
@@ -130,10 +136,10 @@ void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
     const group::GroupRun run = CurrentRun().value_or(group::GroupRun{});
     const StudentData student = Request.student;
     // The lines take the report's alignment: the group output sets none of its own.
-    for (const std::string& line : group::GroupReportText(student, FirstNumber, LastNumber, run, form, TaskData))
+    for (const std::string& line : group::GroupReportText(student, Request.range.first, Request.range.last, run, form, TaskData))
         Form_report1->QRRichText1.Lines.Add(line);
-    if (FirstNumber <= LastNumber)
-        VariantNumber = ::VariantNumber(student, LastNumber);
+    if (Request.range.first <= Request.range.last)
+        VariantNumber = ::VariantNumber(student, Request.range.last);
 }
 
 void TForm_group_zad::N5Click()

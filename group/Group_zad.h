@@ -13,13 +13,14 @@ class TForm_group_zad : public OutputForm {
 public:
     TForm_group_zad();
 
-    // Written by the settings window before it shows the window.
-    std::int32_t CurrentNumber = 0;
-    std::int32_t LastNumber = 0;
-    std::int32_t FirstNumber = 0;
-    std::int32_t Faculty = 0;
-    std::int32_t VariantNumber = 0;
+    // The settings window's request, and the student shown: the steps move CurrentNumber
+    // and VariantNumber through the request's run.
     VariantRequest Request;
+    std::int32_t CurrentNumber = 0;
+    std::int32_t VariantNumber = 0;
+
+    // Takes the request whole and starts at the first student of its run.
+    void Receive(const VariantRequest& request);
 
     // What the generators drew for the text built last.
     statements::StatementData TaskData;

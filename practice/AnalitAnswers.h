@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Analit_al_test.h"
 #include "engine/Shapes.h"
-#include "practice/VektAnalitSlots.h"
+#include <cstdint>
 
 // The Answers block of the analytic geometry training and test windows: one group per
 // task, each field passed by pointer to its task's checker, which overwrites it with
@@ -21,10 +21,5 @@ struct AnalitAnswers {
 // The checkers of tasks 1 to task in order, after the caller has seeded the generator:
 // the earlier ones only carry the stream to the numbers of task's statement.
 void CheckAnalitTasks(int task, AnalitAnswers& answers);
-
-// The fields of a tab in the order the check reads them: every field of the training
-// window, or only the final answers of the test window. A task outside 1 to 7 has none.
-AnswerSlots AnalitTrainingSlots(int task, AnalitAnswers& answers);
-AnswerSlots AnalitTestSlots(int task, AnalitAnswers& answers);
 
 } // namespace practice

@@ -1,4 +1,6 @@
 #pragma once
+#include "practice/AnalitAnswers.h"
+#include "practice/AnswerFields.h"
 #include "practice/VektAnalitLayout.h"
 #include <string>
 
@@ -132,6 +134,20 @@ void PlaneGroups(Window& w, FieldCaptions& c, ui::Container& box, int planeTop, 
     w.RadioButton1.SetBounds(12, pointTop, 260, 20);
     w.RadioButton2.SetCaption("точка не принадлежит");
     w.RadioButton2.SetBounds(12, pointTop + 22, 260, 20);
+}
+
+// Task 2's canonical equation (x0, y0, z0 over m, n, p), then its parametric one, as
+// both windows read them.
+template <class Window>
+AnswerFields LineEquationFields(Window& w, AnalitAnswers& a)
+{
+    auto& t = a.task2;
+    return {{&w.Edit1, EntryKind::Float, &t.x0[0]}, {&w.Edit3, EntryKind::Float, &t.y0[0]},
+            {&w.Edit5, EntryKind::Float, &t.z0[0]}, {&w.Edit2, EntryKind::Float, &t.m[0]},
+            {&w.Edit4, EntryKind::Float, &t.n[0]},  {&w.Edit6, EntryKind::Float, &t.p[0]},
+            {&w.Edit7, EntryKind::Float, &t.x0[1]}, {&w.Edit8, EntryKind::Float, &t.y0[1]},
+            {&w.Edit9, EntryKind::Float, &t.z0[1]}, {&w.Edit10, EntryKind::Float, &t.m[1]},
+            {&w.Edit11, EntryKind::Float, &t.n[1]}, {&w.Edit12, EntryKind::Float, &t.p[1]}};
 }
 
 } // namespace practice

@@ -10,10 +10,10 @@ using statements::kFacultyDetB1;
 
 std::int32_t Verdict(bool right) { return right ? 0 : 1; }
 
-void CheckTask3(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, bool ownTab, LinWindow window)
+void CheckTask3(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, bool ownTab, WindowKind window)
 {
     if (faculty == kFacultyAX) {
-        Mat3* X = ownTab && window == LinWindow::Test ? &a.MatrixX : &a.AdjAC;
+        Mat3* X = ownTab && window == WindowKind::Test ? &a.MatrixX : &a.AdjAC;
         checker.CheckLinTask3AX(&a.AdjA, X, &a.Dets[0]);
     } else if (faculty == kFacultyDetB1) {
         checker.CheckLinTask3DetB1(&a.AdjA, &a.AdjB, &a.AdjAC, &a.MatrixX, &a.Dets);
@@ -35,7 +35,7 @@ void CheckTask6(const LinChecker& checker, LinAnswers& a, std::int32_t faculty)
 
 } // namespace
 
-void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, int task, LinWindow window)
+void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, int task, WindowKind window)
 {
     if (task >= 1)
         checker.CheckLinTask1(&a.DetA, &a.DetB, &a.DetAB, &a.DetBA, &a.ProductAB, &a.ProductBA);
@@ -57,7 +57,7 @@ void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t fac
     if (task >= 7) {
         auto& c = a.GeneralConstants;
         // Only the training window shows the general solution with its free variables.
-        if (window == LinWindow::Training)
+        if (window == WindowKind::Training)
             checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3],
                                   a.GeneralFree, &a.GeneralCoefficients);
         else

@@ -1,10 +1,9 @@
 #pragma once
 #include "practice/LinAnswers.h"
+#include "practice/WindowKind.h"
 
 namespace practice {
 
-// The training window judges the working of a task, the test window its final answer.
-enum class LinWindow { Training, Test };
 
 // The number of unknowns of task 6 and the size of its fundamental system: five unknowns,
 // rank 2 for both faculty variants.
@@ -16,6 +15,6 @@ inline constexpr std::int32_t kTask6FundamentalCount = 3;
 // Faculty 4 and 10 pick the task 3 and 6 variants. The test window types the AX = C
 // solution into MatrixX, the training window into AdjAC.
 void RunLinCheckChain(const LinChecker& checker, LinAnswers& answers, std::int32_t faculty, int task,
-                      LinWindow window);
+                      WindowKind window);
 
 } // namespace practice

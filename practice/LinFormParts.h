@@ -1,14 +1,12 @@
 #pragma once
-#include "practice/LinAnswerFields.h"
 #include "ui/Ui.h"
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// Pieces the linear algebra training and test windows share: their captions, grids of
-// answer fields, statement display, marks and verdict.
+// Pieces the linear algebra training and test windows share: their captions and grids of
+// answer fields.
 namespace practice {
 
 // Captions that no handler touches; the window keeps them alive.
@@ -41,17 +39,5 @@ int CaptionWidth(const std::string& text, int pixelSize = 16);
 // Places a 3x3 grid of fields, rows top to bottom.
 void PlaceLinGrid(const std::array<ui::Edit*, 9>& rowByRow, int x, int y, int width = 34, int stepX = 38,
                   int stepY = 24);
-
-// Writes the lines into the rich edit from empty, each under its own alignment.
-void ShowLinStatement(ui::RichEdit& richEdit, const ui::TextLines& lines);
-
-// Colours each marked field: maroon when wrong, window colour when right.
-void ColourLinMarks(const std::vector<LinMark>& marks, const std::function<ui::Edit&(int)>& edit);
-
-// "Правильно" in green or "Неправильно" in maroon.
-void ShowLinVerdict(ui::Label& label, bool allCorrect);
-
-// The task (1 to 9) whose page is active, 0 for none.
-int ActiveLinTask(const ui::PageControl& pages);
 
 } // namespace practice

@@ -9,7 +9,7 @@ constexpr int kHeading = 11; // the group headings' size, so that the longest fi
 
 } // namespace
 
-TForm_ob_an::TForm_ob_an() : AnalitPracticeForm("Form_ob_an", practice::AnalitTrainingSlots)
+TForm_ob_an::TForm_ob_an() : PracticeForm("Form_ob_an")
 {
     practice::LayOutAnalitFrame(*this, "Обучение решению задач. Аналитическая геометрия.", Label156);
     PageControl1.SetActivePage(&TabSheet2); // as designed
@@ -108,24 +108,83 @@ TForm_ob_an::TForm_ob_an() : AnalitPracticeForm("Form_ob_an", practice::AnalitTr
     c.Single(AnswerBox7, "| S | = ", 130, Edit65, 12, 176, 70);
     practice::DistanceRow(c, AnswerBox7, Edit66, 208);
 
-    for (int n = 1; n <= 99; ++n)
-        if (n != 68)
-            answerFields_.push_back(&AnswerEdit(n));
-
     BindHandlers(Label156);
 }
 
-ui::Edit& TForm_ob_an::AnswerEdit(int number)
+practice::AnswerFields TForm_ob_an::Fields(int task, practice::AnalitAnswers& a)
 {
-    ui::Edit* const edits[] = {
-        &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
-        &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24,
-        &Edit25, &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36,
-        &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45, &Edit46, &Edit47, &Edit48,
-        &Edit49, &Edit50, &Edit51, &Edit52, &Edit53, &Edit54, &Edit55, &Edit56, &Edit57, &Edit58, &Edit59, &Edit60,
-        &Edit61, &Edit62, &Edit63, &Edit64, &Edit65, &Edit66, &Edit67, &Edit68, &Edit69, &Edit70, &Edit71, &Edit72,
-        &Edit73, &Edit74, &Edit75, &Edit76, &Edit77, &Edit78, &Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84,
-        &Edit85, &Edit86, &Edit87, &Edit88, &Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96,
-        &Edit97, &Edit98, &Edit99};
-    return *edits[number - 1];
+    using practice::AddFields;
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1: {
+        auto& t = a.task1;
+        fields = {{&Edit67, EntryKind::Float, &t.d},      {&Edit69, EntryKind::Integer, &t.P[0]},
+                  {&Edit71, EntryKind::Integer, &t.P[1]}, {&Edit70, EntryKind::Integer, &t.P[2]},
+                  {&Edit72, EntryKind::Integer, &t.P[3]}};
+        AddFields(fields, {&Edit73, &Edit74, &Edit75}, t.point0);
+        break;
+    }
+    case 2: {
+        auto& t = a.task2;
+        AddFields(fields, {&Edit76, &Edit77, &Edit78}, t.M);
+        AddFields(fields, {&Edit79, &Edit80, &Edit81}, t.n1n2S[0]);
+        AddFields(fields, {&Edit82, &Edit83, &Edit84}, t.n1n2S[1]);
+        AddFields(fields, {&Edit85, &Edit86, &Edit87}, t.n1n2S[2]);
+        const practice::AnswerFields line = practice::LineEquationFields(*this, a);
+        fields.insert(fields.end(), line.begin(), line.end());
+        break;
+    }
+    case 3: {
+        auto& t = a.task3;
+        fields = {{&Edit13, EntryKind::Integer, &t.t0}, {&Edit14, EntryKind::Integer, &t.x0},
+                  {&Edit15, EntryKind::Integer, &t.y0}, {&Edit16, EntryKind::Integer, &t.z0},
+                  {&Edit17, EntryKind::Integer, &t.m},  {&Edit18, EntryKind::Integer, &t.n},
+                  {&Edit19, EntryKind::Integer, &t.p}};
+        AddFields(fields, {&Edit20, &Edit21, &Edit22}, t.M);
+        break;
+    }
+    case 4: {
+        auto& t = a.task4;
+        AddFields(fields, {&Edit23, &Edit24, &Edit25}, t.M0M);
+        AddFields(fields, {&Edit26, &Edit27, &Edit28}, t.S);
+        AddFields(fields, {&Edit29, &Edit30, &Edit31}, t.n);
+        AddFields(fields, {&Edit32, &Edit33, &Edit34, &Edit35}, t.P);
+        AddFields(fields, {&Edit97, &Edit98, &Edit99}, t.M0);
+        break;
+    }
+    case 5: {
+        auto& t = a.task5;
+        fields = {{&Edit36, EntryKind::Integer, &t.x0}, {&Edit37, EntryKind::Integer, &t.y0},
+                  {&Edit38, EntryKind::Integer, &t.z0}, {&Edit39, EntryKind::Integer, &t.m},
+                  {&Edit40, EntryKind::Integer, &t.n},  {&Edit41, EntryKind::Integer, &t.p},
+                  {&Edit42, EntryKind::Integer, &t.t0}};
+        AddFields(fields, {&Edit43, &Edit44, &Edit45}, t.Mpr);
+        break;
+    }
+    case 6: {
+        auto& t = a.task6;
+        AddFields(fields, {&Edit91, &Edit92, &Edit93}, t.S1S2[0]);
+        AddFields(fields, {&Edit94, &Edit95, &Edit96}, t.S1S2[1]);
+        AddFields(fields, {&Edit46, &Edit47, &Edit48}, t.M1M2);
+        AddFields(fields, {&Edit49, &Edit50, &Edit51}, t.M1);
+        AddFields(fields, {&Edit52, &Edit53, &Edit54}, t.M2);
+        fields.push_back({&Edit55, EntryKind::Integer, &t.mixed});
+        fields.push_back({&Edit56, EntryKind::Integer, &t.crossLen});
+        fields.push_back({&Edit57, EntryKind::Integer, &t.d});
+        break;
+    }
+    case 7: {
+        auto& t = a.task7;
+        AddFields(fields, {&Edit88, &Edit89, &Edit90}, t.M0);
+        AddFields(fields, {&Edit58, &Edit59, &Edit60}, t.M0M);
+        AddFields(fields, {&Edit61, &Edit62, &Edit63}, t.S);
+        fields.push_back({&Edit64, EntryKind::Integer, &t.crossLen});
+        fields.push_back({&Edit65, EntryKind::Integer, &t.lenS});
+        fields.push_back({&Edit66, EntryKind::Integer, &t.d});
+        break;
+    }
+    default: break;
+    }
+    return fields;
 }

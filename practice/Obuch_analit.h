@@ -1,11 +1,11 @@
 #pragma once
-#include "practice/AnalitPracticeForm.h"
+#include "practice/PracticeForm.h"
 #include "ui/Ui.h"
 #include "practice/VektAnalitLayout.h"
 
 // The analytic geometry training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.
-class TForm_ob_an : public practice::AnalitPracticeForm<TForm_ob_an> {
+class TForm_ob_an : public practice::PracticeForm<TForm_ob_an, practice::AnalitPractice> {
 public:
     TForm_ob_an();
 
@@ -146,8 +146,9 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // The answer field EditN of this window.
-    ui::Edit& AnswerEdit(int number);
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Training;
+    // Every field of a tab in the order the check reads them; none for a task outside 1 to 7.
+    practice::AnswerFields Fields(int task, practice::AnalitAnswers& answers);
 
 private:
     practice::FieldCaptions captions_{"Form_ob_anCaption", {}};

@@ -1,46 +1,17 @@
 #include "practice/Obuch_linal.h"
-#include "practice/LinFormFrame.h"
-#include "practice/LinTabCheck.h"
-#include "engine/Lin_al.h"
-#include "engine/Lin_al_test.h"
+#include "practice/LinFields.h"
 #include "statements/StatementKinds.h"
+#include <algorithm>
 #include <string>
 
 TForm_ob_la* Form_ob_la = nullptr;
 
-namespace {
-// The unit's engine objects, made before any form.
-const LinGenerator generator{};
-const LinChecker checker{};
-} // namespace
-
-TForm_ob_la::TForm_ob_la() : LinPracticeForm("Form_ob_la", practice::kTrainingTabChange)
+TForm_ob_la::TForm_ob_la() : PracticeForm("Form_ob_la")
 {
-    LayOutFrame("Обучение решению задач. Линейная алгебра.");
-    SetAnswerFields({
-         &Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit56,
-         &Edit57, &Edit58, &Edit59, &Edit60, &Edit61, &Edit62, &Edit63, &Edit64, &Edit12, &Edit55, &Edit13,
-         &Edit15, &Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24, &Edit25,
-         &Edit26, &Edit27, &Edit28, &Edit29, &Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36,
-         &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45, &Edit46, &Edit47,
-         &Edit48, &Edit49, &Edit50, &Edit51, &Edit52, &Edit53, &Edit54, &Edit65, &Edit66, &Edit67, &Edit68,
-         &Edit14, &Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77, &Edit78,
-         &Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87, &Edit88, &Edit89,
-         &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97, &Edit99, &Edit100,
-         &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107, &Edit160, &Edit157, &Edit158,
-         &Edit159, &Edit202, &Edit173, &Edit203, &Edit187, &Edit188, &Edit189, &Edit190, &Edit191, &Edit192,
-         &Edit193, &Edit194, &Edit195, &Edit196, &Edit197, &Edit198, &Edit199, &Edit200, &Edit201, &Edit165,
-         &Edit169, &Edit166, &Edit167, &Edit168, &Edit108, &Edit170, &Edit171, &Edit172, &Edit181, &Edit174,
-         &Edit175, &Edit176, &Edit182, &Edit178, &Edit179, &Edit180, &Edit183, &Edit161, &Edit162, &Edit163,
-         &Edit164, &Edit184, &Edit185, &Edit186, &Edit109, &Edit110, &Edit111, &Edit112, &Edit113, &Edit114,
-         &Edit115, &Edit116, &Edit117, &Edit118, &Edit119, &Edit120, &Edit121, &Edit122, &Edit123, &Edit124,
-         &Edit125, &Edit126, &Edit127, &Edit128, &Edit129, &Edit130, &Edit131, &Edit132, &Edit133, &Edit134,
-         &Edit135, &Edit136, &Edit137, &Edit138, &Edit139, &Edit140, &Edit141, &Edit142, &Edit143, &Edit144,
-         &Edit145, &Edit146, &Edit147, &Edit148, &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154,
-         &Edit155, &Edit156});
+    practice::LayOutLinFrame(*this, "Обучение решению задач. Линейная алгебра.");
+    BindHandlers(Label86);
     LayOutAnswers();
 
-    BindHandlers();
     Edit15.OnChange = [this] { Edit15Change(); };
     Edit25.OnChange = [this] { Edit25Change(); };
     Edit35.OnChange = [this] { Edit35Change(); };
@@ -52,34 +23,164 @@ TForm_ob_la::TForm_ob_la() : LinPracticeForm("Form_ob_la", practice::kTrainingTa
     CheckBox4.OnClick = [this] { CheckBox4Click(); };
 }
 
-void TForm_ob_la::FormActivate()
+std::array<ui::Edit*, 16> TForm_ob_la::GeneralSolutionEdits()
 {
-    ClearEntries();
-    for (int coefficient : practice::kLinGeneralSolutionEdits)
-        if (coefficient > 108 && coefficient < 181) // the twelve coefficients, not the constants
-            EditNo(coefficient).SetText("0");
+    return {&Edit166, &Edit167, &Edit168, &Edit170, &Edit171, &Edit172, &Edit174, &Edit175,
+            &Edit176, &Edit178, &Edit179, &Edit180, &Edit108, &Edit181, &Edit182, &Edit183};
+}
+
+practice::Grid3<ui::Edit*> TForm_ob_la::MinorEdits(int j)
+{
+    // The first minor runs along its rows, the other three down their columns.
+    switch (j) {
+    case 0: return {&Edit16, &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24};
+    case 1: return {&Edit26, &Edit29, &Edit32, &Edit27, &Edit30, &Edit33, &Edit28, &Edit31, &Edit34};
+    case 2: return {&Edit36, &Edit39, &Edit42, &Edit37, &Edit40, &Edit43, &Edit38, &Edit41, &Edit44};
+    default: return {&Edit46, &Edit49, &Edit52, &Edit47, &Edit50, &Edit53, &Edit48, &Edit51, &Edit54};
+    }
+}
+
+practice::Grid3<ui::Edit*> TForm_ob_la::MatrixEdits(Matrix matrix)
+{
+    switch (matrix) {
+    case Matrix::ProductAB: return {&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11};
+    case Matrix::ProductBA: return {&Edit56, &Edit59, &Edit62, &Edit57, &Edit60, &Edit63, &Edit58, &Edit61, &Edit64};
+    case Matrix::AdjA: return {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77};
+    case Matrix::AdjB: return {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87};
+    case Matrix::AdjAC: return {&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97};
+    case Matrix::A2: return {&Edit121, &Edit122, &Edit123, &Edit124, &Edit125, &Edit126, &Edit127, &Edit128, &Edit129};
+    case Matrix::AA2: return {&Edit130, &Edit131, &Edit132, &Edit133, &Edit134, &Edit135, &Edit136, &Edit137, &Edit138};
+    case Matrix::BA: return {&Edit139, &Edit140, &Edit141, &Edit142, &Edit143, &Edit144, &Edit145, &Edit146, &Edit147};
+    }
+    return {};
+}
+
+void TForm_ob_la::ResetEntryAids()
+{
+    // The coefficients of task 7 start at 0, the value of a variable's own row.
+    const auto general = GeneralSolutionEdits();
+    std::for_each(general.begin(), general.begin() + 12, [](ui::Edit* coefficient) { coefficient->SetText("0"); });
     Edit98.SetText("");
 
-    const bool ax = Faculty == statements::kFacultyAX;
+    const bool ax = Request.student.faculty == statements::kFacultyAX;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&Panel27, &Panel25, &Label27, &Edit98})
         control->SetVisible(!ax);
     Label26.SetCaption(ax ? "X=A  C=" : "D=A  C=");
-    StartAtLowestTab(practice::kTrainingActivation);
 }
 
-void TForm_ob_la::Button2Click()
+void TForm_ob_la::PrepareCheck(int task)
 {
-    AllCorrect = true;
-    const int task = practice::ActiveLinTask(PageControl1);
-    if (task == 0)
+    // With neither button on, the direction of the last check stands.
+    if (task != 2)
         return;
-    practice::LinTrainingInputs inputs;
-    inputs.byRow = RadioButton1.Checked();
-    inputs.byColumn = RadioButton2.Checked();
-    inputs.rowsShown = {Panel41.Visible(), Panel42.Visible(), Panel43.Visible(), Panel44.Visible()};
-    const auto marks = practice::CheckLinTrainingTab(checker, Answers, task, VariantNumber, Faculty, inputs,
-                                                     [this](int edit) { return EditNo(edit).Text(); });
-    ShowMarks(marks);
+    if (RadioButton1.Checked())
+        Answers.ExpandByColumn = 0;
+    if (RadioButton2.Checked())
+        Answers.ExpandByColumn = 1;
+}
+
+practice::Marks TForm_ob_la::MarksOf(int task, const practice::AnswerFields& fields)
+{
+    if (task != 7)
+        return practice::MarksOf(fields);
+    // The general solution is right or wrong as a whole, hidden rows included, coloured first.
+    bool generalWrong = false;
+    for (float verdict : Answers.GeneralConstants)
+        generalWrong = generalWrong || verdict != 0.0f;
+    for (const auto& row : Answers.GeneralCoefficients)
+        for (float verdict : row)
+            generalWrong = generalWrong || verdict != 0.0f;
+    const auto general = GeneralSolutionEdits();
+    practice::Marks marks;
+    for (ui::Edit* edit : general)
+        marks.push_back({edit, generalWrong});
+    for (const practice::Mark& mark : practice::MarksOf(fields))
+        if (std::find(general.begin(), general.end(), mark.edit) == general.end())
+            marks.push_back(mark);
+    return marks;
+}
+
+practice::AnswerFields TForm_ob_la::Fields(int task, practice::LinAnswers& a)
+{
+    using practice::AddFields;
+    using practice::AddGrid;
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1:
+        fields = {{&Edit1, EntryKind::Integer, &a.DetA}, {&Edit2, EntryKind::Integer, &a.DetB}};
+        AddGrid(fields, MatrixEdits(Matrix::ProductAB), a.ProductAB);
+        AddGrid(fields, MatrixEdits(Matrix::ProductBA), a.ProductBA);
+        fields.push_back({&Edit12, EntryKind::Integer, &a.DetAB});
+        fields.push_back({&Edit55, EntryKind::Integer, &a.DetBA});
+        break;
+    case 2:
+        fields = {{&Edit13, EntryKind::Integer, &a.ExpansionNumber}};
+        AddFields(fields, {&Edit15, &Edit25, &Edit35, &Edit45}, a.Multipliers);
+        AddGrid(fields, MinorEdits(0), a.Minor1);
+        AddGrid(fields, MinorEdits(1), a.Minor2);
+        AddGrid(fields, MinorEdits(2), a.Minor3);
+        AddGrid(fields, MinorEdits(3), a.Minor4);
+        AddFields(fields, {&Edit65, &Edit66, &Edit67, &Edit68}, a.MinorDets);
+        fields.push_back({&Edit14, EntryKind::Integer, &a.Determinant});
+        break;
+    case 3:
+        AddGrid(fields, MatrixEdits(Matrix::AdjA), a.AdjA);
+        if (Request.student.faculty == statements::kFacultyAX) {
+            // X itself, without a fraction in front.
+            AddGrid(fields, MatrixEdits(Matrix::AdjAC), a.AdjAC);
+            fields.push_back({&Edit78, EntryKind::Integer, &a.Dets[0]});
+        } else {
+            AddGrid(fields, MatrixEdits(Matrix::AdjB), a.AdjB);
+            AddGrid(fields, MatrixEdits(Matrix::AdjAC), a.AdjAC);
+            AddGrid(fields, practice::MatrixXEdits(*this), a.MatrixX);
+            fields.push_back({&Edit78, EntryKind::Integer, &a.Dets[0]});
+            fields.push_back({&Edit88, EntryKind::Integer, &a.Dets[1]});
+        }
+        break;
+    case 4: fields = {{&Edit160, EntryKind::Integer, &a.MatrixRank}}; break;
+    case 5: AddFields(fields, practice::SolutionEdits(*this), a.SolutionXYZ); break;
+    case 6:
+        fields = {{&Edit173, EntryKind::Integer, &a.RankR},
+                  {&Edit202, EntryKind::Integer, &a.UnknownsN},
+                  {&Edit203, EntryKind::Integer, &a.FundamentalCount}};
+        practice::AddFundamentalSystem(fields, *this, a.FundamentalSystem);
+        break;
+    case 7: {
+        fields = {{&Edit165, EntryKind::Integer, &a.RankA}, {&Edit169, EntryKind::Integer, &a.RankAb}};
+        AddFields(fields, practice::ParticularSolutionEdits(*this), a.ParticularSolution);
+        const auto general = GeneralSolutionEdits();
+        const std::array<const ui::Panel*, 4> rows{&Panel41, &Panel42, &Panel43, &Panel44};
+        for (std::size_t row = 0; row < 4; ++row) {
+            a.GeneralFree[row] = !rows[row]->Visible();
+            if (a.GeneralFree[row])
+                continue;
+            // The row's coefficients of the other variables in their order, then its constant.
+            std::size_t k = 0;
+            for (std::size_t variable = 0; variable < 4; ++variable)
+                if (variable != row)
+                    fields.push_back({general[3 * row + k++], EntryKind::Float, &a.GeneralCoefficients[row][variable]});
+            fields.push_back({general[12 + row], EntryKind::Float, &a.GeneralConstants[row]});
+        }
+        break;
+    }
+    case 8: {
+        practice::AddEigenpairs(fields, *this, a);
+        // The characteristic equation's coefficients also take a decimal, keeping its integer part.
+        const std::array<ui::Edit*, 3> coefficients{&Edit184, &Edit185, &Edit186};
+        for (std::size_t i = 0; i < 3; ++i)
+            fields.push_back({coefficients[i], EntryKind::TruncatedFloat, &a.CharCoefs[i]});
+        break;
+    }
+    case 9:
+        AddGrid(fields, MatrixEdits(Matrix::A2), a.MatrixA2);
+        AddGrid(fields, MatrixEdits(Matrix::AA2), a.MatrixAA2);
+        AddGrid(fields, MatrixEdits(Matrix::BA), a.MatrixBA);
+        AddGrid(fields, practice::MatrixFAEdits(*this), a.MatrixFA);
+        break;
+    default: break;
+    }
+    return fields;
 }
 
 // The multipliers are repeated, as typed, in the line of minor values.
@@ -91,7 +192,7 @@ void TForm_ob_la::Edit45Change() { Label19.SetCaption(Edit45.Text()); }
 void TForm_ob_la::Edit78Change()
 {
     // With AX = C there is no D and so no second denominator.
-    if (Faculty != statements::kFacultyAX)
+    if (Request.student.faculty != statements::kFacultyAX)
         Edit98.SetText(Edit78.Text());
 }
 

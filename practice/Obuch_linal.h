@@ -1,11 +1,13 @@
 #pragma once
 #include "practice/LinFormParts.h"
-#include "practice/LinPracticeForm.h"
+#include "practice/LinFields.h"
+#include "practice/LinFormFrame.h"
+#include "practice/PracticeForm.h"
 #include "ui/Ui.h"
 
 // The linear algebra training window: one tab per ticked task with its statement and the
 // fields of the steps of its solution; "Проверка" judges the active tab.
-class TForm_ob_la : public practice::LinPracticeForm<TForm_ob_la> {
+class TForm_ob_la : public practice::PracticeForm<TForm_ob_la, practice::LinPractice> {
 public:
     TForm_ob_la();
 
@@ -285,8 +287,17 @@ public:
     ui::Button Button1{Panel54, "Button1"};
     ui::Button Button2{Panel54, "Button2"};
 
-    void FormActivate();
-    void Button2Click();
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Training;
+    // Every field of a tab in the order the check reads them; none outside 1 to 9. Faculty
+    // 10 reads only A's adjugate, X and det A on tab 3. On tab 7 each shown row of the
+    // general solution is read, its coefficients and then its constant; a hidden row (its
+    // variable free) is not read, and its variable is marked free in answers.
+    practice::AnswerFields Fields(int task, practice::LinAnswers& answers);
+
+    // Task 7's general solution: the twelve coefficients, rows X, Y, Z, U, each over the
+    // other variables in order, then the four constants.
+    std::array<ui::Edit*, 16> GeneralSolutionEdits();
+
     // Entry aids: copies of the multipliers and of det A, and the free variables of task 7.
     void Edit15Change();
     void Edit25Change();
@@ -298,7 +309,20 @@ public:
     void CheckBox3Click();
     void CheckBox4Click();
 
+    // The core's steps this window adds to: the entry aids go back to their start with
+    // every activation; the check of tab 2 takes the direction of the expansion, and tab
+    // 7's general solution takes one colour.
+    void ResetEntryAids();
+    void PrepareCheck(int task);
+    practice::Marks MarksOf(int task, const practice::AnswerFields& fields);
+
 private:
+    // The minor of term j (0 to 3) of task 2's expansion, row by row.
+    practice::Grid3<ui::Edit*> MinorEdits(int j);
+    // The matrices of tasks 1, 3 and 9 that only this window asks for, row by row.
+    enum class Matrix { ProductAB, ProductBA, AdjA, AdjB, AdjAC, A2, AA2, BA };
+    practice::Grid3<ui::Edit*> MatrixEdits(Matrix matrix);
+
     void LayOutAnswers();
     void LayOutTabs1To3();
     void LayOutTabs4To9();

@@ -1,6 +1,6 @@
 // Where the training window's answer fields and captions stand on each tab.
 #include "practice/Obuch_linal.h"
-#include <QFontMetricsF>
+#include "practice/LinFields.h"
 #include <algorithm>
 
 namespace {
@@ -8,9 +8,9 @@ namespace {
 // The fraction bar of " 1 " over a determinant.
 void Underline(ui::Label& label)
 {
-    QFont font = label.Widget()->font();
-    font.setUnderline(true);
-    label.Widget()->setFont(font);
+    ui::Font font = label.Font();
+    font.underline = true;
+    label.SetFont(font);
 }
 
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
@@ -23,7 +23,7 @@ void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
 
 void TForm_ob_la::LayOutAnswers()
 {
-    for (auto& [number, edit] : edits_)
+    for (ui::Edit* edit : AnswerEdits())
         edit->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
     Edit98.SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
     LayOutTabs1To3();
@@ -39,12 +39,13 @@ void TForm_ob_la::LayOutTabs1To3()
     Edit1.SetMaxLength(2);
     Edit2.SetMaxLength(2);
     Panel20.SetBounds(0, 34, 313, 200);
-    practice::PlaceLinGrid({&Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11},
-                           captions_.Add(Panel20, 10, 32, "AB=") + 10, 8, 50, 56, 26);
-    practice::PlaceLinGrid({&Edit56, &Edit59, &Edit62, &Edit57, &Edit60, &Edit63, &Edit58, &Edit61, &Edit64},
-                           captions_.Add(Panel20, 10, 130, "BA=") + 10, 106, 50, 56, 26);
-    for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 11, 56, 57, 58, 59, 60, 61, 62, 63, 64})
-        EditNo(n).SetMaxLength(4);
+    const practice::Grid3<ui::Edit*> productAB = MatrixEdits(Matrix::ProductAB);
+    const practice::Grid3<ui::Edit*> productBA = MatrixEdits(Matrix::ProductBA);
+    practice::PlaceLinGrid(productAB, captions_.Add(Panel20, 10, 32, "AB=") + 10, 8, 50, 56, 26);
+    practice::PlaceLinGrid(productBA, captions_.Add(Panel20, 10, 130, "BA=") + 10, 106, 50, 56, 26);
+    for (const auto& product : {productAB, productBA})
+        for (ui::Edit* edit : product)
+            edit->SetMaxLength(4);
     Panel21.SetBounds(0, 234, 313, 39);
     Edit12.SetBounds(captions_.Add(Panel21, 10, 10, "detAB=") + 4, 8, 50, 21);
     Edit55.SetBounds(captions_.Add(Panel21, 160, 10, "detBA=") + 4, 8, 50, 21);
@@ -72,11 +73,7 @@ void TForm_ob_la::LayOutTabs1To3()
         multipliers[j]->SetBounds(x + 1, top + 22, 26, 21);
         multipliers[j]->SetMaxLength(3);
         x += 30;
-        const int first = 16 + 10 * j;
-        std::array<ui::Edit*, 9> minor{};
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                minor[static_cast<std::size_t>(3 * r + c)] = &EditNo(j == 0 ? first + 3 * r + c : first + 3 * c + r);
+        const practice::Grid3<ui::Edit*> minor = MinorEdits(j);
         practice::PlaceLinGrid(minor, x, top, 25, 26, 23);
         for (ui::Edit* edit : minor)
             edit->SetMaxLength(3);
@@ -112,8 +109,8 @@ void TForm_ob_la::LayOutTabs1To3()
         std::array<ui::Edit*, 9> adj;
     };
     const Inverse inverses[] = {
-        {Panel24, "A", Edit78, {&Edit69, &Edit70, &Edit71, &Edit72, &Edit73, &Edit74, &Edit75, &Edit76, &Edit77}},
-        {Panel25, "B", Edit88, {&Edit79, &Edit80, &Edit81, &Edit82, &Edit83, &Edit84, &Edit85, &Edit86, &Edit87}},
+        {Panel24, "A", Edit78, MatrixEdits(Matrix::AdjA)},
+        {Panel25, "B", Edit88, MatrixEdits(Matrix::AdjB)},
     };
     for (const Inverse& inverse : inverses) {
         captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
@@ -128,14 +125,12 @@ void TForm_ob_la::LayOutTabs1To3()
     // The two blanks after A hold its raised "-1": widened so that it touches neither letter.
     const int afterA = 2 + practice::CaptionWidth("D=A");
     captions_.Add(Panel26, afterA + 2, 24, "-1", 13);
-    const QWidget& mark = *captions_.Last().Widget();
-    const int markEnd = mark.x() + mark.sizeHint().width();
-    QFont spaced = Label26.Widget()->font();
-    const qreal cAt = markEnd + 3 - 2; // from the caption's left edge
-    for (qreal spacing = 0.5; QFontMetricsF(spaced).horizontalAdvance(QStringLiteral("D=A  ")) < cAt && spacing < 20;
-         spacing += 0.5)
-        spaced.setWordSpacing(spacing);
-    Label26.Widget()->setFont(spaced);
+    const int markEnd = practice::RightOf(captions_.Last());
+    ui::Font spaced = Label26.Font();
+    const double cAt = markEnd + 3 - 2; // from the caption's left edge
+    for (double spacing = 0.5; ui::TextAdvance(spaced, "D=A  ") < cAt && spacing < 20; spacing += 0.5)
+        spaced.wordSpacing = spacing;
+    Label26.SetFont(spaced);
     practice::PlaceLabel(Label26, 2, 30);
     Label27.SetFont(practice::LinCaptionFont(16));
     Label27.SetCaption(" 1 ");
@@ -144,8 +139,7 @@ void TForm_ob_la::LayOutTabs1To3()
     practice::PlaceLabel(Label27, fraction + 4, 18);
     Edit98.SetBounds(fraction, 40, 34, 21);
     Edit98.SetReadOnly(true);
-    practice::PlaceLinGrid({&Edit89, &Edit90, &Edit91, &Edit92, &Edit93, &Edit94, &Edit95, &Edit96, &Edit97},
-                           std::max(118, fraction + 34 + 4), 4, 50, 56, 26);
+    practice::PlaceLinGrid(MatrixEdits(Matrix::AdjAC), std::max(118, fraction + 34 + 4), 4, 50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     // Each raised "-1" has its own room after its letter, clear of the letter that follows.
     int end = captions_.Add(Panel27, 2, 30, "X=A");
@@ -153,8 +147,7 @@ void TForm_ob_la::LayOutTabs1To3()
     end = captions_.Add(Panel27, end + 2, 30, "CB");
     end = captions_.Add(Panel27, end + 1, 24, "-1", 13);
     captions_.Add(Panel27, end + 2, 30, "=");
-    practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
-                           118, 2, 50, 56, 25);
+    practice::PlaceLinGrid(practice::MatrixXEdits(*this), 118, 2, 50, 56, 25);
 }
 
 void TForm_ob_la::LayOutTabs4To9()
@@ -175,6 +168,7 @@ void TForm_ob_la::LayOutTabs4To9()
     Edit203.SetBounds(captions_.Add(Panel46, 6, 54, "n - r =") + 4, 52, 34, 21);
     Panel47.SetBounds(0, 80, 313, 193);
     ui::Panel* solutions[] = {&Panel55, &Panel56, &Panel57};
+    const auto systemEdits = practice::FundamentalSystemEdits(*this);
     const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};
     for (int j = 0; j < 3; ++j) {
         ui::Panel& panel = *solutions[j];
@@ -182,9 +176,7 @@ void TForm_ob_la::LayOutTabs4To9()
         captions_.AddIndexed(panel, 30, 2, "L   :", "L", std::to_string(j + 1), false, 13);
         for (int r = 0; r < 5; ++r)
             captions_.Add(panel, 10, 36 + 31 * r, variables[r], 13);
-        const int first = 187 + 5 * j;
-        PlaceColumn({&EditNo(first), &EditNo(first + 1), &EditNo(first + 2), &EditNo(first + 3), &EditNo(first + 4)},
-                    44, 32, 31);
+        PlaceColumn(systemEdits[static_cast<std::size_t>(j)], 44, 32, 31);
     }
 
     // Tab 7: ranks, the general solution by free variables, the particular solution.
@@ -234,9 +226,10 @@ void TForm_ob_la::LayOutTabs4To9()
     Panel39.SetBounds(0, 192, 313, 81);
     captions_.Add(Panel39, 4, 6, "Частное", 13);
     captions_.Add(Panel39, 4, 22, "решение:", 13);
+    const auto particular = practice::ParticularSolutionEdits(*this);
     for (int i = 0; i < 4; ++i) {
         const int x = captions_.Add(Panel39, 80 + 116 * (i % 2), 6 + 36 * (i / 2), letters[i] + std::string("="));
-        EditNo(161 + i).SetBounds(x + 2, 4 + 36 * (i / 2), 70, 21);
+        particular[static_cast<std::size_t>(i)]->SetBounds(x + 2, 4 + 36 * (i / 2), 70, 21);
     }
 
     // Tab 8: the characteristic equation, then the three eigenpairs.
@@ -250,16 +243,18 @@ void TForm_ob_la::LayOutTabs4To9()
     x = captions_.Add(Panel37, x + 40, 44, "λ  +");
     Edit186.SetBounds(x + 2, 40, 34, 21);
     captions_.Add(Panel37, x + 40, 44, " = 0");
-    ui::Panel* pairs[] = {&Panel28, &Panel29, &Panel30};
+    ui::Panel* pairPanels[] = {&Panel28, &Panel29, &Panel30};
+    const auto pairs = practice::EigenpairEdits(*this);
     for (int k = 0; k < 3; ++k) {
-        ui::Panel& panel = *pairs[k];
+        ui::Panel& panel = *pairPanels[k];
+        const auto& pair = pairs[static_cast<std::size_t>(k)];
         panel.SetBounds(2 + 103 * k, 72, 101, 199);
         const std::string index = std::to_string(k + 1);
         x = captions_.AddIndexed(panel, 4, 12, "λ =", "λ", index, false);
-        EditNo(109 + 4 * k).SetBounds(x + 2, 10, 40, 21);
+        pair[0]->SetBounds(x + 2, 10, 40, 21);
         x = captions_.AddIndexed(panel, 4, 100, "h =", "h", index, false);
-        for (int i = 0; i < 3; ++i)
-            EditNo(110 + 4 * k + i).SetBounds(x + 2, 64 + 34 * i, 50, 21);
+        for (std::size_t i = 0; i < 3; ++i)
+            pair[i + 1]->SetBounds(x + 2, 64 + 34 * static_cast<int>(i), 50, 21);
     }
 
     // Tab 9: A², then a·A² beside b·A, then f(A).
@@ -268,21 +263,20 @@ void TForm_ob_la::LayOutTabs4To9()
         const char* caption;
         const char* lead; // what the power follows
         const char* power;
-        int first;
+        practice::Grid3<ui::Edit*> cells;
     };
     Panel31.SetBounds(0, 0, 313, 88);
     Panel32.SetBounds(0, 88, 156, 92);
     Panel33.SetBounds(156, 88, 157, 92);
     Panel34.SetBounds(0, 180, 313, 93);
-    const Grid grids[] = {{Panel31, "A  =", "A", "2", 121}, {Panel32, "a*A  =", "a*A", "2", 130},
-                          {Panel33, "b*A =", "", "", 139}, {Panel34, "f(A) =", "", "", 148}};
+    const Grid grids[] = {{Panel31, "A  =", "A", "2", MatrixEdits(Matrix::A2)},
+                          {Panel32, "a*A  =", "a*A", "2", MatrixEdits(Matrix::AA2)},
+                          {Panel33, "b*A =", "", "", MatrixEdits(Matrix::BA)},
+                          {Panel34, "f(A) =", "", "", practice::MatrixFAEdits(*this)}};
     for (const Grid& grid : grids) {
         const bool narrow = &grid.panel == &Panel32 || &grid.panel == &Panel33;
         const int left = *grid.power ? captions_.AddIndexed(grid.panel, 2, 32, grid.caption, grid.lead, grid.power, true)
                                : captions_.Add(grid.panel, 2, 32, grid.caption);
-        std::array<ui::Edit*, 9> cells{};
-        for (int i = 0; i < 9; ++i)
-            cells[static_cast<std::size_t>(i)] = &EditNo(grid.first + i);
-        practice::PlaceLinGrid(cells, left + 4, 6, narrow ? 28 : 50, narrow ? 30 : 56, 27);
+        practice::PlaceLinGrid(grid.cells, left + 4, 6, narrow ? 28 : 50, narrow ? 30 : 56, 27);
     }
 }

@@ -3,7 +3,7 @@
 
 TForm_ob_vekt* Form_ob_vekt = nullptr;
 
-TForm_ob_vekt::TForm_ob_vekt() : VektPracticeForm("Form_ob_vekt", practice::VektTrainingSlots)
+TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
 {
     practice::LayOutVektFrame(*this, "Обучение решению задач. Векторная алгебра.");
     PageControl1.SetActivePage(&TabSheet5); // as designed
@@ -26,9 +26,11 @@ TForm_ob_vekt::TForm_ob_vekt() : VektPracticeForm("Form_ob_vekt", practice::Vekt
     captions_.Add(AnswerBox3, "ортогональный a и b:", 8, 22, 13);
     captions_.Add(AnswerBox3, "C=", 8, 74);
     const char* headings[] = {"    i", "    j", "    k"};
+    ui::Edit* const determinant[3][3] = {
+        {&Edit8, &Edit9, &Edit10}, {&Edit11, &Edit12, &Edit13}, {&Edit14, &Edit15, &Edit16}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            ui::Edit& field = AnswerEdit(8 + 3 * row + col);
+            ui::Edit& field = *determinant[row][col];
             practice::PlaceField(field, 50 + col * 46, 46 + row * 26);
             if (row == 0) {
                 field.SetReadOnly(true);
@@ -53,10 +55,8 @@ TForm_ob_vekt::TForm_ob_vekt() : VektPracticeForm("Form_ob_vekt", practice::Vekt
     captions_.Single(AnswerBox5, "|[BC,BD]|=", 136, Edit36, 12, 152, 70);
     captions_.Single(AnswerBox5, "h=", 136, Edit37, 12, 184, 80);
 
-    for (int n = 1; n <= 45; ++n)
-        if (n < 8 || (n > 10 && n != 38))
-            answerFields_.push_back(&AnswerEdit(n));
-    for (ui::Edit* field : answerFields_)
+    BindHandlers(Label34);
+    for (ui::Edit* field : AnswerEdits())
         field->SetMaxLength(5);
     for (ui::Edit* field : {&Edit7, &Edit17, &Edit18, &Edit19, &Edit39})
         field->SetMaxLength(6);
@@ -65,16 +65,50 @@ TForm_ob_vekt::TForm_ob_vekt() : VektPracticeForm("Form_ob_vekt", practice::Vekt
     Edit35.SetMaxLength(7);
     Edit36.SetMaxLength(7);
     Edit37.SetMaxLength(8);
-
-    BindHandlers();
 }
 
-ui::Edit& TForm_ob_vekt::AnswerEdit(int number)
+practice::AnswerFields TForm_ob_vekt::Fields(int task, practice::VektAnswers& a)
 {
-    ui::Edit* const edits[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
-                               &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
-                               &Edit19, &Edit20, &Edit21, &Edit22, &Edit23, &Edit24, &Edit25, &Edit26, &Edit27,
-                               &Edit28, &Edit29, &Edit30, &Edit31, &Edit32, &Edit33, &Edit34, &Edit35, &Edit36,
-                               &Edit37, &Edit38, &Edit39, &Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45};
-    return *edits[number - 1];
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1:
+        fields = {{&Edit1, EntryKind::Integer, &a.task1.dotAB},
+                  {&Edit2, EntryKind::Integer, &a.task1.lenA},
+                  {&Edit3, EntryKind::Integer, &a.task1.lenB},
+                  {&Edit4, EntryKind::Float, &a.task1.cosAB}};
+        break;
+    case 2:
+        fields = {{&Edit5, EntryKind::Integer, &a.task2.dotAB},
+                  {&Edit6, EntryKind::Integer, &a.task2.lenB},
+                  {&Edit7, EntryKind::Float, &a.task2.projAB}};
+        break;
+    case 3:
+        practice::AddFields(fields, {&Edit11, &Edit12, &Edit13}, a.task3.rows[0]);
+        practice::AddFields(fields, {&Edit14, &Edit15, &Edit16}, a.task3.rows[1]);
+        practice::AddFields(fields, {&Edit17, &Edit18, &Edit19}, a.task3.rows[2]);
+        fields.push_back({&Edit39, EntryKind::Integer, &a.task3.lenC});
+        practice::AddFields(fields, {&Edit20, &Edit21, &Edit22}, a.task3.unitC);
+        break;
+    case 4:
+        fields = {{&Edit23, EntryKind::Integer, &a.task4.crossLen},
+                  {&Edit24, EntryKind::Integer, &a.task4.lenBC},
+                  {&Edit25, EntryKind::Float, &a.task4.h},
+                  {&Edit40, EntryKind::Integer, &a.task4.BA[0]},
+                  {&Edit41, EntryKind::Integer, &a.task4.BA[1]},
+                  // The one field that also takes a fraction or an exponent, keeping its integer part.
+                  {&Edit42, EntryKind::TruncatedFloat, &a.task4.BA[2]}};
+        practice::AddFields(fields, {&Edit43, &Edit44, &Edit45}, a.task4.BC);
+        break;
+    case 5:
+        practice::AddFields(fields, {&Edit26, &Edit27, &Edit28}, a.task5.edges[0]);
+        practice::AddFields(fields, {&Edit29, &Edit30, &Edit31}, a.task5.edges[1]);
+        practice::AddFields(fields, {&Edit32, &Edit33, &Edit34}, a.task5.edges[2]);
+        fields.push_back({&Edit35, EntryKind::Integer, &a.task5.mixed});
+        fields.push_back({&Edit36, EntryKind::Integer, &a.task5.crossLen});
+        fields.push_back({&Edit37, EntryKind::Float, &a.task5.h});
+        break;
+    default: break;
+    }
+    return fields;
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include "ui/Ui.h"
 #include "practice/VektAnalitLayout.h"
-#include "practice/VektPracticeForm.h"
+#include "practice/PracticeForm.h"
 
 // The vector algebra training window: the statement of each selected task with the
 // fields of its intermediate results and final answer, and the check of the active tab.
-class TForm_ob_vekt : public practice::VektPracticeForm<TForm_ob_vekt> {
+class TForm_ob_vekt : public practice::PracticeForm<TForm_ob_vekt, practice::VektPractice> {
 public:
     TForm_ob_vekt();
 
@@ -83,8 +83,9 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // The answer field EditN of this window.
-    ui::Edit& AnswerEdit(int number);
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Training;
+    // Every field of a tab in the order the check reads them; none for a task outside 1 to 5.
+    practice::AnswerFields Fields(int task, practice::VektAnswers& answers);
 
 private:
     practice::FieldCaptions captions_{"Form_ob_vektCaption", practice::kVektCaptionSizes};

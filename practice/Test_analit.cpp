@@ -3,7 +3,7 @@
 
 TForm_test_an* Form_test_an = nullptr;
 
-TForm_test_an::TForm_test_an() : AnalitPracticeForm("Form_test_an", practice::AnalitTestSlots)
+TForm_test_an::TForm_test_an() : PracticeForm("Form_test_an")
 {
     practice::LayOutAnalitFrame(*this, "Тестирование. Аналитическая геометрия.", Label68);
     PageControl1.SetActivePage(&TabSheet7); // as designed
@@ -20,17 +20,23 @@ TForm_test_an::TForm_test_an() : AnalitPracticeForm("Form_test_an", practice::An
     practice::DistanceRow(c, AnswerBox6, Edit57, 142);
     practice::DistanceRow(c, AnswerBox7, Edit66, 128);
 
-    answerFields_ = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
-                     &Edit10, &Edit11, &Edit12, &Edit20, &Edit21, &Edit22, &Edit32, &Edit33, &Edit34,
-                     &Edit35, &Edit43, &Edit44, &Edit45, &Edit57, &Edit66, &Edit67};
-
     BindHandlers(Label68);
 }
 
-ui::Edit& TForm_test_an::AnswerEdit(int number)
+practice::AnswerFields TForm_test_an::Fields(int task, practice::AnalitAnswers& a)
 {
-    for (ui::Edit* field : answerFields_)
-        if (field->Name() == "Edit" + std::to_string(number))
-            return *field;
-    throw ui::Error("Edit" + std::to_string(number) + " is no answer field of the test window");
+    using practice::AddFields;
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1: fields = {{&Edit67, EntryKind::Float, &a.task1.d}}; break;
+    case 2: fields = practice::LineEquationFields(*this, a); break;
+    case 3: AddFields(fields, {&Edit20, &Edit21, &Edit22}, a.task3.M); break;
+    case 4: AddFields(fields, {&Edit32, &Edit33, &Edit34, &Edit35}, a.task4.P); break;
+    case 5: AddFields(fields, {&Edit43, &Edit44, &Edit45}, a.task5.Mpr); break;
+    case 6: fields = {{&Edit57, EntryKind::Integer, &a.task6.d}}; break;
+    case 7: fields = {{&Edit66, EntryKind::Integer, &a.task7.d}}; break;
+    default: break;
+    }
+    return fields;
 }

@@ -1,10 +1,10 @@
 #pragma once
-#include "practice/AnalitPracticeForm.h"
+#include "practice/PracticeForm.h"
 #include "ui/Ui.h"
 #include "practice/VektAnalitLayout.h"
 
 // The analytic geometry test window: the training window with the final answers only.
-class TForm_test_an : public practice::AnalitPracticeForm<TForm_test_an> {
+class TForm_test_an : public practice::PracticeForm<TForm_test_an, practice::AnalitPractice> {
 public:
     TForm_test_an();
 
@@ -72,8 +72,9 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // The answer field EditN of this window.
-    ui::Edit& AnswerEdit(int number);
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Test;
+    // The final answers of a tab; none for a task outside 1 to 7.
+    practice::AnswerFields Fields(int task, practice::AnalitAnswers& answers);
 
 private:
     practice::FieldCaptions captions_{"Form_test_anCaption", {}};

@@ -1,36 +1,19 @@
 #include "practice/Test_linal.h"
-#include "practice/LinFormFrame.h"
-#include "practice/LinTabCheck.h"
-#include "engine/Lin_al.h"
-#include "engine/Lin_al_test.h"
+#include "practice/LinFields.h"
 #include <string>
 
 TForm_test_la* Form_test_la = nullptr;
 
-namespace {
-// The unit's engine objects, made before any form.
-const LinGenerator generator{};
-const LinChecker checker{};
-} // namespace
-
-TForm_test_la::TForm_test_la() : LinPracticeForm("Form_test_la", practice::kTestTabChange)
+TForm_test_la::TForm_test_la() : PracticeForm("Form_test_la")
 {
-    LayOutFrame("Тестирование. Линейная алгебра.");
-    SetAnswerFields({
-         &Edit1, &Edit2, &Edit12, &Edit55, &Edit14, &Edit99, &Edit100, &Edit101, &Edit102, &Edit103,
-         &Edit104, &Edit105, &Edit106, &Edit107, &Edit160, &Edit157, &Edit158, &Edit159, &Edit187, &Edit188,
-         &Edit189, &Edit190, &Edit191, &Edit192, &Edit193, &Edit194, &Edit195, &Edit196, &Edit197, &Edit198,
-         &Edit199, &Edit200, &Edit201, &Edit161, &Edit162, &Edit163, &Edit164, &Edit109, &Edit110, &Edit111,
-         &Edit112, &Edit113, &Edit114, &Edit115, &Edit116, &Edit117, &Edit118, &Edit119, &Edit120, &Edit148,
-         &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156});
+    practice::LayOutLinFrame(*this, "Тестирование. Линейная алгебра.");
+    BindHandlers(Label86);
     LayOutAnswers();
-
-    BindHandlers();
 }
 
 void TForm_test_la::LayOutAnswers()
 {
-    for (auto& [number, edit] : edits_)
+    for (ui::Edit* edit : AnswerEdits())
         edit->SetFont({"MS Sans Serif", 13, true, false, ui::clWindowText});
     Edit1.SetMaxLength(2);
     Edit2.SetMaxLength(2);
@@ -50,68 +33,77 @@ void TForm_test_la::LayOutAnswers()
     // Tab 3: X.
     Panel27.SetBounds(10, 40, 300, 110);
     const int gridX = captions_.Add(Panel27, 10, 40, "X=") + 8;
-    practice::PlaceLinGrid({&Edit99, &Edit100, &Edit101, &Edit102, &Edit103, &Edit104, &Edit105, &Edit106, &Edit107},
-                           gridX, 18, 50, 56, 26);
+    practice::PlaceLinGrid(practice::MatrixXEdits(*this), gridX, 18, 50, 56, 26);
 
     // Tab 4: the rank.
     Edit160.SetBounds(captions_.Add(AnswerPanel4, 40, 60, "rgA=") + 6, 58, 50, 21);
 
     // Tab 5: the solution.
-    ui::Edit* xyz[] = {&Edit157, &Edit158, &Edit159};
+    const auto xyz = practice::SolutionEdits(*this);
     const char* names[] = {"X=", "Y=", "Z="};
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i)
         xyz[i]->SetBounds(captions_.Add(AnswerPanel5, 40, 40 + 40 * i, names[i]) + 6, 38 + 40 * i, 60, 21);
 
     // Tab 6: L1, L2, L3 side by side, components X to V down each.
     const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};
+    const auto solutions = practice::FundamentalSystemEdits(*this);
     for (int j = 0; j < 3; ++j) {
         const int left = 12 + 100 * j;
         captions_.AddIndexed(AnswerPanel6, left + 20, 14, "L   :", "L", std::to_string(j + 1), false);
         for (int r = 0; r < 5; ++r) {
             const int x = captions_.Add(AnswerPanel6, left, 50 + 36 * r, variables[r]) + 4;
-            EditNo(187 + 5 * j + r).SetBounds(x, 48 + 36 * r, 50, 21);
+            solutions[static_cast<std::size_t>(j)][static_cast<std::size_t>(r)]->SetBounds(x, 48 + 36 * r, 50, 21);
         }
     }
 
     // Tab 7: the particular solution.
     captions_.Add(AnswerPanel7, 20, 14, "Частное");
     captions_.Add(AnswerPanel7, 20, 34, "решение:");
+    const auto particular = practice::ParticularSolutionEdits(*this);
     for (int i = 0; i < 4; ++i) {
         const char* letters[] = {"X=", "Y=", "Z=", "U="};
         const int x = captions_.Add(AnswerPanel7, 40, 70 + 40 * i, letters[i]) + 6;
-        EditNo(161 + i).SetBounds(x, 68 + 40 * i, 70, 21);
+        particular[static_cast<std::size_t>(i)]->SetBounds(x, 68 + 40 * i, 70, 21);
     }
 
     // Tab 8: each eigenvalue with its eigenvector below it.
+    const auto pairs = practice::EigenpairEdits(*this);
     for (int k = 0; k < 3; ++k) {
+        const auto& pair = pairs[static_cast<std::size_t>(k)];
         const int left = 10 + 102 * k;
         const std::string index = std::to_string(k + 1);
         int x = captions_.AddIndexed(AnswerPanel8, left, 20, "λ =", "λ", index, false) + 2;
-        EditNo(109 + 4 * k).SetBounds(x, 18, 40, 21);
+        pair[0]->SetBounds(x, 18, 40, 21);
         x = captions_.AddIndexed(AnswerPanel8, left, 100, "h =", "h", index, false) + 2;
-        for (int i = 0; i < 3; ++i)
-            EditNo(110 + 4 * k + i).SetBounds(x, 70 + 30 * i, 48, 21);
+        for (std::size_t i = 0; i < 3; ++i)
+            pair[i + 1]->SetBounds(x, 70 + 30 * static_cast<int>(i), 48, 21);
     }
 
     // Tab 9: f(A).
     const int fx = captions_.Add(AnswerPanel9, 10, 100, "f(A) =") + 8;
-    practice::PlaceLinGrid({&Edit148, &Edit149, &Edit150, &Edit151, &Edit152, &Edit153, &Edit154, &Edit155, &Edit156},
-                           fx, 76, 56, 62, 26);
+    practice::PlaceLinGrid(practice::MatrixFAEdits(*this), fx, 76, 56, 62, 26);
 }
 
-void TForm_test_la::FormActivate()
+practice::AnswerFields TForm_test_la::Fields(int task, practice::LinAnswers& a)
 {
-    ClearEntries();
-    StartAtLowestTab(practice::kTestActivation);
-}
-
-void TForm_test_la::Button2Click()
-{
-    AllCorrect = true;
-    const int task = practice::ActiveLinTask(PageControl1);
-    if (task == 0)
-        return;
-    const auto marks = practice::CheckLinTestTab(checker, Answers, task, VariantNumber, Faculty,
-                                                 [this](int edit) { return EditNo(edit).Text(); });
-    ShowMarks(marks);
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1:
+        fields = {{&Edit1, EntryKind::Integer, &a.DetA},
+                  {&Edit2, EntryKind::Integer, &a.DetB},
+                  {&Edit12, EntryKind::Integer, &a.DetAB},
+                  {&Edit55, EntryKind::Integer, &a.DetBA}};
+        break;
+    case 2: fields = {{&Edit14, EntryKind::Integer, &a.Determinant}}; break;
+    case 3: practice::AddGrid(fields, practice::MatrixXEdits(*this), a.MatrixX); break;
+    case 4: fields = {{&Edit160, EntryKind::Integer, &a.MatrixRank}}; break;
+    case 5: practice::AddFields(fields, practice::SolutionEdits(*this), a.SolutionXYZ); break;
+    case 6: practice::AddFundamentalSystem(fields, *this, a.FundamentalSystem); break;
+    case 7: practice::AddFields(fields, practice::ParticularSolutionEdits(*this), a.ParticularSolution); break;
+    case 8: practice::AddEigenpairs(fields, *this, a); break;
+    case 9: practice::AddGrid(fields, practice::MatrixFAEdits(*this), a.MatrixFA); break;
+    default: break;
+    }
+    return fields;
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include "practice/LinFormParts.h"
-#include "practice/LinPracticeForm.h"
+#include "practice/LinFormFrame.h"
+#include "practice/PracticeForm.h"
 #include "ui/Ui.h"
 
 // The linear algebra test window: one tab per ticked task with its statement and the
 // fields of its final answer; "Проверка" judges the active tab.
-class TForm_test_la : public practice::LinPracticeForm<TForm_test_la> {
+class TForm_test_la : public practice::PracticeForm<TForm_test_la, practice::LinPractice> {
 public:
     TForm_test_la();
 
@@ -95,8 +96,9 @@ public:
     ui::Button Button1{Panel54, "Button1"};
     ui::Button Button2{Panel54, "Button2"};
 
-    void FormActivate();
-    void Button2Click();
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Test;
+    // The final answers of a tab in the order the check reads them; none outside 1 to 9.
+    practice::AnswerFields Fields(int task, practice::LinAnswers& answers);
 
 private:
     void LayOutAnswers();

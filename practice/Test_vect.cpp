@@ -3,7 +3,7 @@
 
 TForm_test_vekt* Form_test_vekt = nullptr;
 
-TForm_test_vekt::TForm_test_vekt() : VektPracticeForm("Form_test_vekt", practice::VektTestSlots)
+TForm_test_vekt::TForm_test_vekt() : PracticeForm("Form_test_vekt")
 {
     practice::LayOutVektFrame(*this, "Тестирование. Векторная алгебра.");
     PageControl1.SetActivePage(&TabSheet3); // as designed
@@ -22,25 +22,24 @@ TForm_test_vekt::TForm_test_vekt() : VektPracticeForm("Form_test_vekt", practice
     captions_.Single(Panel21, "h=", 40, Edit25, 20, 6);
     captions_.Single(Panel24, "h=", 40, Edit37, 20, 10, 80);
 
-    answerFields_ = {&Edit4, &Edit7, &Edit20, &Edit21, &Edit22, &Edit25, &Edit37};
-    for (ui::Edit* field : answerFields_)
+    BindHandlers(Label34);
+    for (ui::Edit* field : AnswerEdits())
         field->SetMaxLength(5);
     Edit7.SetMaxLength(6);
     Edit37.SetMaxLength(8);
-
-    BindHandlers();
 }
 
-ui::Edit& TForm_test_vekt::AnswerEdit(int number)
+practice::AnswerFields TForm_test_vekt::Fields(int task, practice::VektAnswers& a)
 {
-    switch (number) {
-    case 4: return Edit4;
-    case 7: return Edit7;
-    case 20: return Edit20;
-    case 21: return Edit21;
-    case 22: return Edit22;
-    case 25: return Edit25;
-    case 37: return Edit37;
-    default: throw ui::Error("Edit" + std::to_string(number) + " is no answer field of the test window");
+    using practice::EntryKind;
+    practice::AnswerFields fields;
+    switch (task) {
+    case 1: fields = {{&Edit4, EntryKind::Float, &a.task1.cosAB}}; break;
+    case 2: fields = {{&Edit7, EntryKind::Float, &a.task2.projAB}}; break;
+    case 3: practice::AddFields(fields, {&Edit20, &Edit21, &Edit22}, a.task3.unitC); break;
+    case 4: fields = {{&Edit25, EntryKind::Float, &a.task4.h}}; break;
+    case 5: fields = {{&Edit37, EntryKind::Float, &a.task5.h}}; break;
+    default: break;
     }
+    return fields;
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "ui/Ui.h"
 #include "practice/VektAnalitLayout.h"
-#include "practice/VektPracticeForm.h"
+#include "practice/PracticeForm.h"
 
 // The vector algebra test window: the training window with the final answers only.
-class TForm_test_vekt : public practice::VektPracticeForm<TForm_test_vekt> {
+class TForm_test_vekt : public practice::PracticeForm<TForm_test_vekt, practice::VektPractice> {
 public:
     TForm_test_vekt();
 
@@ -45,8 +45,9 @@ public:
     ui::Button Button1{ButtonBox, "Button1"};
     ui::Button Button2{ButtonBox, "Button2"};
 
-    // The answer field EditN of this window.
-    ui::Edit& AnswerEdit(int number);
+    static constexpr practice::WindowKind kKind = practice::WindowKind::Test;
+    // The final answer of a tab; none for a task outside 1 to 5.
+    practice::AnswerFields Fields(int task, practice::VektAnswers& answers);
 
 private:
     practice::FieldCaptions captions_{"Form_test_vektCaption", practice::kVektCaptionSizes};

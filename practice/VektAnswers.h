@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Shapes.h"
-#include "practice/VektAnalitSlots.h"
+#include <cstdint>
 
 // The Answers block of the vector algebra training and test windows: one group per
 // task, each passed field by field to its task's checker, which overwrites every
@@ -18,10 +18,5 @@ struct VektAnswers {
 // The checkers of tasks 1 to task in order, after the caller has seeded the generator:
 // the earlier ones only carry the stream to the numbers of task's statement.
 void CheckVektTasks(int task, VektAnswers& answers);
-
-// The fields of a tab in the order the check reads them: every field of the training
-// window, or only the final answers of the test window. A task outside 1 to 5 has none.
-AnswerSlots VektTrainingSlots(int task, VektAnswers& answers);
-AnswerSlots VektTestSlots(int task, VektAnswers& answers);
 
 } // namespace practice

@@ -43,7 +43,11 @@ std::optional<QString> Find(const QString& name)
     return std::nullopt;
 }
 
-QString PathOrName(const QString& name) { return Find(name).value_or(name); }
+std::string PathOrName(const std::string& name)
+{
+    const QString given = QString::fromStdString(name);
+    return Find(given).value_or(given).toStdString();
+}
 
 void SetProgramFolderForTests(const QString& folder) { ProgramFolderForTests() = folder; }
 

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 // The program's data files, the task pictures and the help file, are found wherever the
 // program is started: in the current folder first (a file put there wins), then beside
@@ -14,8 +15,8 @@ QStringList SearchFolders();
 std::optional<QString> Find(const QString& name);
 
 // What a loader that names a missing file by its bare name should open: the found
-// file, or the name itself, so that its error reads as it always did.
-QString PathOrName(const QString& name);
+// file, or the name itself, so that its error reads as it always did. UTF-8 both ways.
+std::string PathOrName(const std::string& name);
 
 // Tests stand in a folder for the executable's one; an empty folder restores it.
 void SetProgramFolderForTests(const QString& folder);

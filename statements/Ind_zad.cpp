@@ -117,7 +117,7 @@ void TForm_ind_zad::WriteTaskTab(Topic topic, int task, Occasion occasion)
     ui::RichEdit& edit = *richEdits_[static_cast<std::size_t>(task - 1)];
     edit.Lines.Clear();
     edit.SetParagraphAlignment(ui::Alignment::Center);
-    edit.Lines.AddLines(statements::WriteTaskBlock(VariantNumber, Faculty, topic, task, Layout::Tab, occasion));
+    edit.Lines.AddLines(statements::WriteTaskBlock(Request.variantNumber, Request.student.faculty, topic, task, Layout::Tab, occasion));
 }
 
 void TForm_ind_zad::WriteAllTasksTab(Topic topic)
@@ -127,7 +127,7 @@ void TForm_ind_zad::WriteAllTasksTab(Topic topic)
         visible[i] = taskSheets_[i]->TabVisible();
     RichEdit10.SetParagraphAlignment(ui::Alignment::Left);
     RichEdit10.Lines.Clear();
-    RichEdit10.Lines.AddLines(statements::WriteTaskList(VariantNumber, Faculty, topic, visible));
+    RichEdit10.Lines.AddLines(statements::WriteTaskList(Request.variantNumber, Request.student.faculty, topic, visible));
 }
 
 void TForm_ind_zad::FillReport()

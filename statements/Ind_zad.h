@@ -48,9 +48,8 @@ public:
 
     ui::StatusBar StatusBar1{*this, "StatusBar1"};
 
-    // Written by the settings window before each show; VariantNumber seeds every replay.
-    std::int32_t Faculty = 0;
-    std::int32_t VariantNumber = 0;
+    // Handed over whole by the settings window before each show; its VariantNumber seeds
+    // every replay.
     VariantRequest Request;
 
     void FormActivate();

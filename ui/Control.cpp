@@ -17,6 +17,25 @@ std::string Control::Name() const { return FromQ(widget_->objectName()); }
 
 void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
 
+int Control::Left() const { return widget_->x(); }
+
+void Control::SetFocus()
+{
+    const std::vector<QWidget*> chain = FocusChain();
+    if (!chain.empty())
+        chain.front()->setFocus();
+}
+
+void SetTabOrder(const std::vector<const Control*>& controls)
+{
+    std::vector<QWidget*> chain;
+    for (const Control* control : controls)
+        for (QWidget* widget : control->FocusChain())
+            chain.push_back(widget);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 void Control::SetVisible(bool visible)
 {
     visible_ = visible;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -38,6 +39,7 @@ public:
 
     // Position inside the container, in pixels.
     void SetBounds(int left, int top, int width, int height);
+    int Left() const;
 
     // The control's own visibility flag, whether or not its form is showing.
     bool Visible() const { return visible_; }
@@ -51,7 +53,12 @@ public:
     // The text colour while enabled; a disabled control keeps the style's greyed text.
     void SetFontColor(Color color);
 
+    // Gives the control the keyboard focus (its first item, where it has several).
+    void SetFocus();
+
     QWidget* Widget() const { return widget_; }
+    // What the Tab key passes through in this control, in order.
+    virtual std::vector<QWidget*> FocusChain() const { return {widget_}; }
 
 protected:
     Control(QWidget* widget, std::string_view name);
@@ -62,6 +69,9 @@ private:
     bool visible_ = true;
     ui::Font font_;
 };
+
+// The Tab key walks the controls in this order.
+void SetTabOrder(const std::vector<const Control*>& controls);
 
 // Conversions at the Qt boundary: every text of the layer is UTF-8.
 inline QString ToQ(const std::string& text) { return QString::fromStdString(text); }

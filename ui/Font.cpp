@@ -1,5 +1,7 @@
 #include "ui/Font.h"
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 
 namespace ui {
 
@@ -10,7 +12,19 @@ QFont ToQFont(const Font& font)
     result.setPixelSize(font.pixelSize);
     result.setBold(font.bold);
     result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setWordSpacing(font.wordSpacing);
     return result;
+}
+
+int TextWidth(const Font& font, const std::string& text)
+{
+    return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+double TextAdvance(const Font& font, const std::string& text)
+{
+    return QFontMetricsF(ToQFont(font)).horizontalAdvance(QString::fromStdString(text));
 }
 
 } // namespace ui

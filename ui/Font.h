@@ -13,6 +13,8 @@ struct Font {
     bool bold = false;
     bool italic = false;
     Color color = clWindowText;
+    bool underline = false;
+    double wordSpacing = 0; // extra pixels at every blank
     bool operator==(const Font&) const = default;
 };
 
@@ -24,5 +26,9 @@ inline constexpr const char* kTaskTextFace = "Liberation Sans";
 // The Qt font for it; "MS Sans Serif" is not installed here and maps to DejaVu Sans,
 // which also has the Cyrillic letters.
 QFont ToQFont(const Font& font);
+
+// How far a line of the text (UTF-8) runs in the font: in whole pixels, and exactly.
+int TextWidth(const Font& font, const std::string& text);
+double TextAdvance(const Font& font, const std::string& text);
 
 } // namespace ui

@@ -34,4 +34,11 @@ void Label::SetCentered(bool centered)
     AsLabel(Widget())->setAlignment(centered ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
 }
 
+
+void Label::SetWordWrap(bool wrap) { AsLabel(Widget())->setWordWrap(wrap); }
+
+int Label::PreferredWidth() const { return Widget()->sizeHint().width(); }
+
+int Label::PreferredHeight() const { return Widget()->sizeHint().height(); }
+
 } // namespace ui

@@ -12,6 +12,11 @@ public:
     void SetCaption(const std::string& caption);
     void SetAutoSize(bool autoSize);
     void SetCentered(bool centered);
+    // A caption too long for the label's width goes on over several lines.
+    void SetWordWrap(bool wrap);
+    // The size the caption asks for in the label's font.
+    int PreferredWidth() const;
+    int PreferredHeight() const;
 
 private:
     void FontChanged() override;

@@ -49,6 +49,19 @@ void RadioGroup::SetItemIndex(int index)
     Chosen(-1);
 }
 
+void RadioGroup::SetItemMargins(int left, int top, int right, int bottom)
+{
+    Widget()->layout()->setContentsMargins(left, top, right, bottom);
+}
+
+std::vector<QWidget*> RadioGroup::FocusChain() const
+{
+    std::vector<QWidget*> items;
+    for (QAbstractButton* item : group_->buttons())
+        items.push_back(item);
+    return items;
+}
+
 void RadioGroup::Chosen(int index)
 {
     if (index == index_)

@@ -20,6 +20,10 @@ public:
     // -1: no item chosen.
     int ItemIndex() const { return index_; }
     void SetItemIndex(int index);
+    // The room between the frame and the items, in pixels.
+    void SetItemMargins(int left, int top, int right, int bottom);
+
+    std::vector<QWidget*> FocusChain() const override;
 
     Handler OnClick;
 

@@ -148,6 +148,8 @@ RichEdit::~RichEdit()
 
 QTextEdit* RichEdit::View() const { return view_; }
 
+std::vector<QWidget*> RichEdit::FocusChain() const { return {view_}; }
+
 bool RichEdit::ReadOnly() const { return view_->isReadOnly(); }
 void RichEdit::SetReadOnly(bool readOnly) { view_->setReadOnly(readOnly); }
 

@@ -38,6 +38,7 @@ public:
     Handler OnChange;
 
     QTextEdit* View() const;
+    std::vector<QWidget*> FocusChain() const override;
 
 private:
     class TextView;

@@ -171,24 +171,21 @@ void AnswersWindows(Photographer& camera, ui::Script& script, const Student& stu
     request.topic = topic;
     request.tasks.fill(true);
     request.student = student.data;
-    const std::int32_t seed = VariantNumber(student.data, student.listNumber);
+    request.designation = VariantDesignation(student.data, student.listNumber);
+    request.variantNumber = VariantNumber(student.data, student.listNumber);
 
     TForm_otv_ind& individual = *Form_otv_ind;
     individual.Request = request;
-    individual.Edit1.SetText(VariantDesignation(student.data, student.listNumber));
-    individual.VariantNumber = seed;
-    individual.Faculty = student.data.faculty;
+    individual.Edit1.SetText(request.designation);
     script.AnswerModal(individual, [&] { camera.Window(individual, stem + "-otv_ind"); });
     individual.ShowModal();
 
     TForm_otv_group& group = *Form_otv_group;
-    group.Request = request;
-    group.Edit1.SetText(VariantDesignation(student.data, student.listNumber));
-    group.VariantNumber = seed;
-    group.Faculty = student.data.faculty;
-    group.FirstNumber = group.CurrentNumber = student.listNumber;
-    group.LastNumber = student.listNumber + 2;
-    group.Label3.SetCaption(RangeDesignation(student.data, group.FirstNumber, group.LastNumber));
+    request.range = {student.listNumber, student.listNumber + 2,
+                     RangeDesignation(student.data, student.listNumber, student.listNumber + 2)};
+    group.Receive(request);
+    group.Edit1.SetText(request.designation);
+    group.Label3.SetCaption(request.range.designation);
     script.AnswerModal(group, [&] { camera.Window(group, stem + "-otv_group"); });
     group.ShowModal();
 }

@@ -16,15 +16,15 @@ protected:
     // What "Составить вариант" writes in Mode 4.
     static void Dispatch(std::int32_t first, std::int32_t count)
     {
-        const StudentData student = Form_otv_group->Request.student;
         TForm_otv_group& w = *Form_otv_group;
-        w.Edit1.SetText(VariantDesignation(student, first));
-        w.VariantNumber = VariantNumber(student, first);
-        w.Faculty = student.faculty;
-        w.CurrentNumber = first;
-        w.LastNumber = first + count - 1;
-        w.FirstNumber = first;
-        w.Label3.SetCaption(RangeDesignation(student, first, w.LastNumber));
+        VariantRequest request = w.Request;
+        const StudentData student = request.student;
+        request.designation = VariantDesignation(student, first);
+        request.variantNumber = VariantNumber(student, first);
+        request.range = {first, first + count - 1, RangeDesignation(student, first, first + count - 1)};
+        w.Receive(request);
+        w.Edit1.SetText(request.designation);
+        w.Label3.SetCaption(request.range.designation);
     }
     static Lines Shown() { return Texts(Form_otv_group->RichEdit1.Lines); }
     static std::pair<bool, bool> Buttons()

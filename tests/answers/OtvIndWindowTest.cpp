@@ -11,8 +11,9 @@ protected:
     static void Dispatch(std::int32_t variantNumber, std::int32_t faculty, const std::string& designation)
     {
         Form_otv_ind->Edit1.SetText(designation);
-        Form_otv_ind->VariantNumber = variantNumber;
-        Form_otv_ind->Faculty = faculty;
+        Form_otv_ind->Request.designation = designation;
+        Form_otv_ind->Request.variantNumber = variantNumber;
+        Form_otv_ind->Request.student.faculty = faculty;
     }
     // Shows the window modally and runs `act` while it is up.
     void WhileOpen(std::function<void()> act)
@@ -71,7 +72,7 @@ TEST_F(OtvIndTest, PreviewAndPrintCopyTheTextUnderTheEditedDesignation)
         EXPECT_EQ(Shown(), shown);
         EXPECT_EQ(ReportText(), shown) << "the report keeps the copied lines";
         EXPECT_EQ(Form_report1->QRLabel1.Caption(), "Вариант ") << "the title is not this window's";
-        EXPECT_EQ(Form_otv_ind->VariantNumber, kStudent7) << "the designation names, the seed computes";
+        EXPECT_EQ(Form_otv_ind->Request.variantNumber, kStudent7) << "the designation names, the seed computes";
 
         Form_report1->QRRichText1.Lines.Clear();
         Form_otv_ind->N7.Click();

@@ -26,7 +26,7 @@ struct Received {
 template <class Window>
 Received Read(const Window& w, const ui::Edit& field, std::vector<const ui::TabSheet*> tabs = {})
 {
-    Received r{field.Text(), w.VariantNumber, w.Faculty, {}};
+    Received r{field.Text(), w.Request.variantNumber, w.Request.student.faculty, {}};
     for (const ui::TabSheet* tab : tabs)
         r.tabs.push_back(tab->TabVisible());
     return r;
@@ -166,10 +166,10 @@ TEST_F(DispatchTest, GroupModesWriteTheRangeOfListNumbers)
         auto check = [&](const auto& w) {
             EXPECT_EQ(w.Edit1.Text(), VariantDesignation(student, first));
             EXPECT_EQ(w.VariantNumber, VariantNumber(student, first));
-            EXPECT_EQ(w.Faculty, 3);
-            EXPECT_EQ(w.FirstNumber, first);
+            EXPECT_EQ(w.Request.student.faculty, 3);
+            EXPECT_EQ(w.Request.range.first, first);
             EXPECT_EQ(w.CurrentNumber, first);
-            EXPECT_EQ(w.LastNumber, c.last);
+            EXPECT_EQ(w.Request.range.last, c.last);
             EXPECT_EQ(w.Label3.Caption(), c.range);
         };
         if (answers)

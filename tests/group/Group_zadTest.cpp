@@ -60,13 +60,13 @@ struct GroupZadTest : ::testing::Test {
     void OpenGroup(std::int32_t first, std::int32_t count, std::function<void()> act)
     {
         TForm_group_zad& w = *Form_group_zad;
-        w.Edit1.SetText(VariantDesignation(Student(), first));
-        w.VariantNumber = VariantNumber(Student(), first);
-        w.Faculty = Student().faculty;
-        w.CurrentNumber = first;
-        w.LastNumber = first + count - 1;
-        w.FirstNumber = first;
-        w.Label3.SetCaption("Варианты с ...");
+        VariantRequest request = w.Request;
+        request.designation = VariantDesignation(Student(), first);
+        request.variantNumber = VariantNumber(Student(), first);
+        request.range = {first, first + count - 1, "Варианты с ..."};
+        w.Receive(request);
+        w.Edit1.SetText(request.designation);
+        w.Label3.SetCaption(request.range.designation);
         script.AnswerModal(w, std::move(act));
         w.ShowModal();
     }

@@ -1,4 +1,7 @@
 #include "practice/AnalitAnswers.h"
+#include "practice/Obuch_analit.h"
+#include "practice/Test_analit.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/AnalitRightEntries.h"
 #include "engine/Analit_al_otv.h"
 #include "ui/Convert.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
 
+using field_numbers::EditNumber;
 using analit_right::Entries;
 using analit_right::RightEntries;
 using analit_right::Solved;
@@ -36,20 +40,32 @@ std::set<int> GroupOf(int edit)
     return {edit};
 }
 
-// Stores the entries, seeds and runs the chain; returns the edits judged wrong.
-std::set<int> Judge(int task, const Entries& entries, AnalitAnswers& answers, bool test = false)
-{
-    const AnswerSlots slots = test ? AnalitTestSlots(task, answers) : AnalitTrainingSlots(task, answers);
-    for (const auto& slot : slots)
-        StoreEntry(slot, ui::FloatToStr(entries.at(slot.edit)));
-    rnd::srand(static_cast<std::uint32_t>(kVariant));
-    CheckAnalitTasks(task, answers);
-    std::set<int> wrong;
-    for (const auto& slot : slots)
-        if (JudgedWrong(slot))
-            wrong.insert(slot.edit);
-    return wrong;
-}
+// The field tables of the two windows, on windows of the test's own.
+class AnalitAnswersTest : public ::testing::Test {
+protected:
+    AnswerFields Fields(int task, AnalitAnswers& answers, bool test = false)
+    {
+        return test ? testWindow.Fields(task, answers) : training.Fields(task, answers);
+    }
+
+    // Stores the entries, seeds and runs the chain; returns the edits judged wrong.
+    std::set<int> Judge(int task, const Entries& entries, AnalitAnswers& answers, bool test = false)
+    {
+        const AnswerFields fields = Fields(task, answers, test);
+        for (const auto& field : fields)
+            StoreEntry(field, ui::FloatToStr(entries.at(EditNumber(*field.edit))));
+        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        CheckAnalitTasks(task, answers);
+        std::set<int> wrong;
+        for (const auto& field : fields)
+            if (JudgedWrong(field))
+                wrong.insert(EditNumber(*field.edit));
+        return wrong;
+    }
+
+    TForm_ob_an training;
+    TForm_test_an testWindow;
+};
 
 AnalitTaskData ShownData()
 {
@@ -61,46 +77,47 @@ AnalitTaskData ShownData()
 
 } // namespace
 
-TEST(AnalitAnswers, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers)
+TEST_F(AnalitAnswersTest, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers)
 {
     AnalitAnswers answers;
-    std::set<const void*> slots;
+    std::set<const void*> slotsFilled;
     std::set<int> edits;
     std::size_t testFields = 0;
     for (int task = 1; task <= 7; ++task) {
-        const AnswerSlots training = AnalitTrainingSlots(task, answers);
-        for (const auto& s : training) {
-            slots.insert(std::visit([](auto* p) -> const void* { return p; }, s.slot));
-            edits.insert(s.edit);
+        const AnswerFields trainingFields = Fields(task, answers);
+        for (const auto& s : trainingFields) {
+            slotsFilled.insert(std::visit([](auto* p) -> const void* { return p; }, s.slot));
+            edits.insert(EditNumber(*s.edit));
         }
-        for (const auto& s : AnalitTestSlots(task, answers)) {
+        for (const auto& s : Fields(task, answers, true)) {
             ++testFields;
-            const bool sameAsTraining = std::any_of(training.begin(), training.end(), [&](const AnswerSlot& t) {
-                return t.edit == s.edit && t.slot == s.slot && t.kind == s.kind;
-            });
-            EXPECT_TRUE(sameAsTraining) << "Edit" << s.edit;
+            const bool sameAsTraining =
+                std::any_of(trainingFields.begin(), trainingFields.end(), [&](const AnswerField& t) {
+                    return EditNumber(*t.edit) == EditNumber(*s.edit) && t.slot == s.slot && t.kind == s.kind;
+                });
+            EXPECT_TRUE(sameAsTraining) << s.edit->Name();
         }
     }
     EXPECT_EQ(sizeof(AnalitAnswers), 98 * 4u);
-    EXPECT_EQ(slots.size(), 98u);
+    EXPECT_EQ(slotsFilled.size(), 98u);
     EXPECT_EQ(edits.size(), 98u);
     EXPECT_EQ(edits.count(68), 0u); // the designation
     EXPECT_EQ(testFields, 25u);
-    EXPECT_TRUE(AnalitTrainingSlots(8, answers).empty());
-    EXPECT_TRUE(AnalitTestSlots(0, answers).empty());
+    EXPECT_TRUE(Fields(8, answers).empty());
+    EXPECT_TRUE(Fields(0, answers, true).empty());
 }
 
-TEST(AnalitAnswers, FloatFieldsAreTheDistanceOfTaskOneAndEveryFieldOfTaskTwo)
+TEST_F(AnalitAnswersTest, FloatFieldsAreTheDistanceOfTaskOneAndEveryFieldOfTaskTwo)
 {
     AnalitAnswers answers;
     for (int task = 1; task <= 7; ++task)
-        for (const auto& s : AnalitTrainingSlots(task, answers)) {
-            const bool isFloat = task == 2 || s.edit == 67;
-            EXPECT_EQ(s.kind, isFloat ? EntryKind::Float : EntryKind::Integer) << "Edit" << s.edit;
+        for (const auto& s : Fields(task, answers)) {
+            const bool isFloat = task == 2 || EditNumber(*s.edit) == 67;
+            EXPECT_EQ(s.kind, isFloat ? EntryKind::Float : EntryKind::Integer) << s.edit->Name();
         }
 }
 
-TEST(AnalitAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
+TEST_F(AnalitAnswersTest, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
 {
     const AnalitTaskData data = ShownData();
     const Solved solved = Solve();
@@ -117,7 +134,7 @@ TEST(AnalitAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
     }
 }
 
-TEST(AnalitAnswers, TestFieldsAreJudgedWhateverTheOtherFieldsHold)
+TEST_F(AnalitAnswersTest, TestFieldsAreJudgedWhateverTheOtherFieldsHold)
 {
     const AnalitTaskData data = ShownData();
     const Solved solved = Solve();
@@ -128,7 +145,7 @@ TEST(AnalitAnswers, TestFieldsAreJudgedWhateverTheOtherFieldsHold)
         Entries off = right;
         for (auto& [edit, value] : off)
             value += 7;
-        EXPECT_EQ(Judge(task, off, answers, true).size(), AnalitTestSlots(task, answers).size()) << "task " << task;
+        EXPECT_EQ(Judge(task, off, answers, true).size(), Fields(task, answers, true).size()) << "task " << task;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "statements/ReplayGenerators.h"
 #include "engine/Rng.h"
 #include "practice/Test_analit.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/VektAnalitWindowFixture.h"
 #include <algorithm>
 #include <set>
@@ -20,17 +21,12 @@ struct Training {
     static Window& Form() { return *Form_ob_an; }
     static ui::Label& Verdict() { return Form_ob_an->Label156; }
     static constexpr int Mode = 5;
-    static practice::AnswerSlots Slots(int task, practice::AnalitAnswers& a)
-    {
-        return practice::AnalitTrainingSlots(task, a);
-    }
 };
 struct Test {
     using Window = TForm_test_an;
     static Window& Form() { return *Form_test_an; }
     static ui::Label& Verdict() { return Form_test_an->Label68; }
     static constexpr int Mode = 2;
-    static practice::AnswerSlots Slots(int task, practice::AnalitAnswers& a) { return practice::AnalitTestSlots(task, a); }
 };
 
 constexpr int kTasks = 7;
@@ -40,6 +36,8 @@ class AnalitPracticeWindow : public PracticeWindowTest {
 protected:
     using Window = typename Kind::Window;
     Window& W() { return Kind::Form(); }
+    // The answer field EditN.
+    ui::Edit& Field(int edit) { return field_numbers::FieldNumbered(W(), edit); }
 
     std::vector<ui::TabSheet*> Sheets()
     {
@@ -70,8 +68,8 @@ protected:
     {
         practice::AnalitAnswers answers;
         std::vector<int> edits;
-        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
-            edits.push_back(slot.edit);
+        for (const practice::AnswerField& slot : W().Fields(task, answers))
+            edits.push_back(field_numbers::EditNumber(*slot.edit));
         return edits;
     }
     // The last field of the tab that is judged alone, not as part of a group.
@@ -88,8 +86,8 @@ protected:
     practice::EntryKind KindOf(int task, int edit)
     {
         practice::AnalitAnswers answers;
-        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
-            if (slot.edit == edit)
+        for (const practice::AnswerField& slot : W().Fields(task, answers))
+            if (field_numbers::EditNumber(*slot.edit) == edit)
                 return slot.kind;
         return practice::EntryKind::Integer;
     }
@@ -115,9 +113,9 @@ protected:
 
     void Enter(int edit, const std::string& text)
     {
-        W().AnswerEdit(edit).SetText("");
-        EXPECT_TRUE(ui::UserType(W().AnswerEdit(edit), text)) << "Edit" << edit;
-        EXPECT_EQ(W().AnswerEdit(edit).Text(), text) << "Edit" << edit;
+        Field(edit).SetText("");
+        EXPECT_TRUE(ui::UserType(Field(edit), text)) << "Edit" << edit;
+        EXPECT_EQ(Field(edit).Text(), text) << "Edit" << edit;
     }
     // Types the right entry into every field of the task, `wrong` off by 7.
     void EnterRight(int task, int wrong = 0)
@@ -130,15 +128,15 @@ protected:
     void ExpectColours(int task, int maroon = 0)
     {
         for (int edit : Fields(task))
-            EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
+            EXPECT_EQ(Field(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
                 << "task " << task << " Edit" << edit;
     }
     void ExpectCleared()
     {
         for (int task = 1; task <= kTasks; ++task)
             for (int edit : Fields(task)) {
-                EXPECT_EQ(W().AnswerEdit(edit).Text(), "") << "Edit" << edit;
-                EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
+                EXPECT_EQ(Field(edit).Text(), "") << "Edit" << edit;
+                EXPECT_EQ(Field(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
             }
         EXPECT_EQ(Kind::Verdict().Caption(), "");
     }
@@ -154,7 +152,7 @@ protected:
         std::vector<ui::Edit*> fields;
         for (int task = 1; task <= kTasks; ++task)
             for (int edit : Fields(task))
-                fields.push_back(&W().AnswerEdit(edit));
+                fields.push_back(&Field(edit));
         return {W().PageControl1, fields, Statements(), Kind::Verdict()};
     }
 };
@@ -195,7 +193,7 @@ TYPED_TEST(AnalitPracticeWindow, TabChangeWritesTheStatementAndKeepsTheEntries)
         this->SwitchTo(1);
         this->ExpectVerdict(false);
         this->ExpectColours(1, wrong);
-        EXPECT_NE(this->W().AnswerEdit(wrong).Text(), "");
+        EXPECT_NE(this->Field(wrong).Text(), "");
     });
 }
 
@@ -269,7 +267,7 @@ TYPED_TEST(AnalitPracticeWindow, EveryValidFormOfAnAnswerIsRight)
 TYPED_TEST(AnalitPracticeWindow, ParallelPlanesPassWithTheOtherFieldsRight)
 {
     this->Open({}, [this] {
-        this->W().VariantNumber = 305;
+        this->W().Request.variantNumber = 305;
         this->SwitchTo(2);
         analit_right::Entries entries{{79, 1}, {80, -2}, {81, -3}, {82, 1}, {83, -2}, {84, -3}, {85, 0}, {86, 0}, {87, 0}};
         for (int edit : this->Fields(2))
@@ -293,7 +291,7 @@ TYPED_TEST(AnalitPracticeWindow, ParallelPlanesPassWithTheOtherFieldsRight)
 TYPED_TEST(AnalitPracticeWindow, LengthFieldsTakeTheNearestInteger)
 {
     this->Open({}, [this] {
-        this->W().VariantNumber = 5;
+        this->W().Request.variantNumber = 5;
         for (const auto& [task, changes] :
              {std::pair{6, analit_right::Entries{{57, 2}}}, {7, analit_right::Entries{{64, 44}, {66, 9}}}}) {
             this->SwitchTo(task);
@@ -389,7 +387,7 @@ TYPED_TEST(AnalitPracticeWindow, TheReturnFromThePictureKeepsTheWindowAsItWas)
             EXPECT_FALSE(Form_kart->Visible());
             ExpectSameState(this->State(), before);
             EXPECT_EQ(this->W().PageControl1.ActivePage(), this->Sheets()[task - 1]);
-            EXPECT_EQ(this->W().AnswerEdit(this->Fields(3).back()).BackgroundColor(), ui::clMaroon);
+            EXPECT_EQ(this->Field(this->Fields(3).back()).BackgroundColor(), ui::clMaroon);
             this->ExpectVerdict(false);
         }
         // The entries kept are the ones judged next.

@@ -1,7 +1,9 @@
-#include "ui/Error.h"
-#include "ui/Convert.h"
+#include "practice/Obuch_linal.h"
+#include "practice/Test_linal.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/LinRightAnswers.h"
-#include "practice/LinTabCheck.h"
+#include "ui/Convert.h"
+#include "ui/Error.h"
 #include <gtest/gtest.h>
 
 using namespace practice;
@@ -10,66 +12,107 @@ using lintexts::Texts;
 namespace {
 
 constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
-const LinChecker kChecker;
 
-LinFieldText From(const Texts& texts)
-{
-    return [texts](int edit) {
-        const auto it = texts.find(edit);
-        return it == texts.end() ? std::string() : it->second;
-    };
-}
+// The check of a tab as "Проверка" runs it, without the click, and the window's answers block.
+template <class Window>
+class Checked : public Window {
+public:
+    using Window::Answers;
+    using Window::CheckTab;
+};
 
-std::vector<int> Wrong(const std::vector<LinMark>& marks)
+// What the training window reads besides the texts: the direction of task 2's expansion
+// and the rows of task 7's general solution that are shown.
+struct TrainingInputs {
+    bool byRow = false;
+    bool byColumn = false;
+    std::array<bool, 4> rowsShown{true, true, true, true};
+};
+
+std::vector<int> Wrong(const Marks& marks)
 {
     std::vector<int> edits;
-    for (const LinMark& mark : marks)
+    for (const Mark& mark : marks)
         if (mark.wrong)
-            edits.push_back(mark.edit);
+            edits.push_back(field_numbers::EditNumber(*mark.edit));
     return edits;
 }
 
-std::vector<int> Edits(const std::vector<LinMark>& marks)
-{
-    std::vector<int> edits;
-    for (const LinMark& mark : marks)
-        edits.push_back(mark.edit);
-    return edits;
-}
+std::vector<int> Edits(const Marks& marks) { return field_numbers::Numbers(marks); }
 
 // What a student who solves tab 7 right has ticked: one free variable, its row hidden.
-LinTrainingInputs RightInputs(int tab, std::int32_t faculty)
+TrainingInputs RightInputs(int tab, std::int32_t faculty)
 {
-    LinTrainingInputs inputs;
+    TrainingInputs inputs;
     if (tab == 7)
         inputs.rowsShown = lintexts::Task7RowsShown(kVariant, faculty);
     return inputs;
 }
 
-std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts)
-{
-    LinAnswers answers{};
-    return CheckLinTrainingTab(kChecker, answers, tab, kVariant, faculty, RightInputs(tab, faculty), From(texts));
-}
+// Both windows of the test's own, each field holding the text given for its number and
+// every other answer field empty.
+class LinTabCheck : public ::testing::Test {
+protected:
+    void SetUp() override { ui::SetDecimalSeparator('.'); }
 
-std::vector<LinMark> Training(int tab, std::int32_t faculty, const Texts& texts, LinTrainingInputs inputs)
-{
-    LinAnswers answers{};
-    return CheckLinTrainingTab(kChecker, answers, tab, kVariant, faculty, inputs, From(texts));
-}
+    template <class Window>
+    static void Type(Window& w, std::int32_t faculty, const Texts& texts)
+    {
+        w.Request.variantNumber = kVariant;
+        w.Request.student.faculty = faculty;
+        for (ui::Edit* edit : w.AnswerEdits()) {
+            const auto it = texts.find(field_numbers::EditNumber(*edit));
+            edit->SetText(it == texts.end() ? std::string() : it->second);
+        }
+    }
 
-std::vector<LinMark> TestWindow(int tab, std::int32_t faculty, const Texts& texts)
-{
-    LinAnswers answers{};
-    return CheckLinTestTab(kChecker, answers, tab, kVariant, faculty, From(texts));
-}
+    // A check on the answers block that the last check left.
+    Marks TrainingAgain(int tab, std::int32_t faculty, const Texts& texts, const TrainingInputs& inputs)
+    {
+        Type(training, faculty, texts);
+        training.RadioButton1.SetChecked(inputs.byRow);
+        training.RadioButton2.SetChecked(inputs.byColumn);
+        ui::Panel* rows[] = {&training.Panel41, &training.Panel42, &training.Panel43, &training.Panel44};
+        for (std::size_t i = 0; i < 4; ++i)
+            rows[i]->SetVisible(inputs.rowsShown[i]);
+        return training.CheckTab(tab);
+    }
+    // A check on a fresh answers block.
+    Marks Training(int tab, std::int32_t faculty, const Texts& texts, const TrainingInputs& inputs)
+    {
+        training.Answers = {};
+        return TrainingAgain(tab, faculty, texts, inputs);
+    }
+    Marks Training(int tab, std::int32_t faculty, const Texts& texts)
+    {
+        return Training(tab, faculty, texts, RightInputs(tab, faculty));
+    }
+
+    Marks TestWindow(int tab, std::int32_t faculty, const Texts& texts)
+    {
+        test.Answers = {};
+        Type(test, faculty, texts);
+        return test.CheckTab(tab);
+    }
+
+    std::vector<int> GeneralSolution()
+    {
+        std::vector<int> edits;
+        for (const ui::Edit* edit : training.GeneralSolutionEdits())
+            edits.push_back(field_numbers::EditNumber(*edit));
+        return edits;
+    }
+
+    Checked<TForm_ob_la> training;
+    Checked<TForm_test_la> test;
+};
 
 std::string Plus1(const std::string& text) { return std::to_string(std::stoi(text) + 1); }
 
 } // namespace
 
 // Every field of every tab: right answers are all right, and one wrong entry is marked alone.
-TEST(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
+TEST_F(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
 {
     struct Case {
         int tab;
@@ -108,7 +151,7 @@ TEST(LinTabCheck, RightAnswersPassAndOneWrongEntryIsMarkedAlone)
     }
 }
 
-TEST(LinTabCheck, TestWindowFieldsInParseOrder)
+TEST_F(LinTabCheck, TestWindowFieldsInParseOrder)
 {
     const std::vector<int> tab8{109, 113, 117, 110, 111, 112, 114, 115, 116, 118, 119, 120};
     EXPECT_EQ(Edits(TestWindow(8, 3, lintexts::RightTestTexts(8, kVariant, 3))), tab8);
@@ -119,7 +162,7 @@ TEST(LinTabCheck, TestWindowFieldsInParseOrder)
     EXPECT_EQ(tab6.back(), 201);
 }
 
-TEST(LinTabCheck, TaskTwoDirectionOfTheExpansion)
+TEST_F(LinTabCheck, TaskTwoDirectionOfTheExpansion)
 {
     const Texts column3 = lintexts::Task2Expansion(kVariant, 3, true);
     const Texts row3 = lintexts::Task2Expansion(kVariant, 3, false);
@@ -130,13 +173,12 @@ TEST(LinTabCheck, TaskTwoDirectionOfTheExpansion)
     EXPECT_TRUE(AllRight(Training(2, 3, row3)));
 
     // Neither button on later: the direction of the last check stands.
-    LinAnswers answers{};
-    CheckLinTrainingTab(kChecker, answers, 2, kVariant, 3, {.byColumn = true}, From(column3));
-    EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, answers, 2, kVariant, 3, {}, From(column3))));
-    EXPECT_EQ(answers.ExpansionNumber, 0);
+    Training(2, 3, column3, {.byColumn = true});
+    EXPECT_TRUE(AllRight(TrainingAgain(2, 3, column3, {})));
+    EXPECT_EQ(training.Answers.ExpansionNumber, 0);
 }
 
-TEST(LinTabCheck, TaskTwoExpansionNumberOutOfRange)
+TEST_F(LinTabCheck, TaskTwoExpansionNumberOutOfRange)
 {
     for (const char* number : {"5", "0", "-1"}) {
         Texts texts = lintexts::Task2Expansion(kVariant, 1, false);
@@ -157,7 +199,7 @@ TEST(LinTabCheck, TaskTwoExpansionNumberOutOfRange)
     }
 }
 
-TEST(LinTabCheck, TaskThreeFacultyTenReadsOnlyTheShownFields)
+TEST_F(LinTabCheck, TaskThreeFacultyTenReadsOnlyTheShownFields)
 {
     Texts texts = lintexts::RightTrainingTexts(3, kVariant, 10);
     for (int hidden : {79, 88, 99, 107})
@@ -169,7 +211,7 @@ TEST(LinTabCheck, TaskThreeFacultyTenReadsOnlyTheShownFields)
     EXPECT_EQ(Edits(TestWindow(3, 10, lintexts::RightTestTexts(3, kVariant, 10))).front(), 99);
 }
 
-TEST(LinTabCheck, TaskSixJudgesNAndNMinusR)
+TEST_F(LinTabCheck, TaskSixJudgesNAndNMinusR)
 {
     Texts texts = lintexts::RightTrainingTexts(6, kVariant, 3);
     texts[202] = "3";
@@ -177,7 +219,7 @@ TEST(LinTabCheck, TaskSixJudgesNAndNMinusR)
     EXPECT_EQ(Wrong(Training(6, 3, texts)), (std::vector<int>{202, 203}));
 }
 
-TEST(LinTabCheck, TaskSevenGeneralSolution)
+TEST_F(LinTabCheck, TaskSevenGeneralSolution)
 {
     // The variant's solutions: (2, 1, -2, 3) + s (24, -83, -39, 187). With U free:
     // X = 0.128 U + 1.615, Y = -0.444 U + 2.332, Z = -0.209 U - 1.374.
@@ -187,11 +229,11 @@ TEST(LinTabCheck, TaskSevenGeneralSolution)
     EXPECT_EQ(right.at(108), "1.61");
     const auto marks = Training(7, 3, right);
     EXPECT_TRUE(AllRight(marks));
-    std::vector<int> order(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end());
+    std::vector<int> order = GeneralSolution();
     for (int e : {165, 169, 161, 162, 163, 164})
         order.push_back(e);
     EXPECT_EQ(Edits(marks), order);
-    const std::vector<int> general(kLinGeneralSolutionEdits.begin(), kLinGeneralSolutionEdits.end());
+    const std::vector<int> general = GeneralSolution();
 
     // X free instead: Y = -3.458 X + 7.917, Z = -1.625 X + 1.25, U = 7.792 X - 12.583.
     const Texts xFree{{165, "3"}, {169, "3"}, {161, "2"}, {162, "1"}, {163, "-2"}, {164, "3"},
@@ -229,7 +271,7 @@ TEST(LinTabCheck, TaskSevenGeneralSolution)
     EXPECT_TRUE(AllRight(TestWindow(7, 3, twoDecimals)));
 }
 
-TEST(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
+TEST_F(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
 {
     Texts texts = lintexts::RightTestTexts(8, kVariant, 3);
     // Swap the first and third pairs.
@@ -244,7 +286,7 @@ TEST(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
     EXPECT_TRUE(AllRight(Training(8, 3, training))) << training[184];
 }
 
-TEST(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
+TEST_F(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
 {
     ui::SetDecimalSeparator('.');
     struct Case {
@@ -266,13 +308,16 @@ TEST(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
         Texts texts = c.test ? lintexts::RightTestTexts(c.tab, kVariant, 3)
                              : lintexts::RightTrainingTexts(c.tab, kVariant, 3);
         texts[c.edit] = c.text;
-        LinAnswers answers{};
+        LinAnswers& answers = c.test ? test.Answers : training.Answers;
+        answers = {};
         answers.MatrixRank = 42; // a member of an earlier task: no checker may touch it
         try {
-            if (c.test)
-                CheckLinTestTab(kChecker, answers, c.tab, kVariant, 3, From(texts));
-            else
-                CheckLinTrainingTab(kChecker, answers, c.tab, kVariant, 3, {}, From(texts));
+            if (c.test) {
+                Type(test, 3, texts);
+                test.CheckTab(c.tab);
+            } else {
+                TrainingAgain(c.tab, 3, texts, {});
+            }
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const ui::Error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -282,27 +327,24 @@ TEST(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
     // The fields before the failing one keep their converted values.
     Texts texts = lintexts::RightTestTexts(5, kVariant, 3);
     texts[158] = "";
-    LinAnswers answers{};
-    EXPECT_THROW(CheckLinTestTab(kChecker, answers, 5, kVariant, 3, From(texts)), ui::Error);
-    EXPECT_EQ(answers.SolutionXYZ[0], std::stoi(texts[157]));
+    EXPECT_THROW(TestWindow(5, 3, texts), ui::Error);
+    EXPECT_EQ(test.Answers.SolutionXYZ[0], std::stoi(texts[157]));
 }
 
-TEST(LinTabCheck, VerdictsDependOnlyOnTheEntries)
+TEST_F(LinTabCheck, VerdictsDependOnlyOnTheEntries)
 {
     // Garbage left in every member by earlier checks changes nothing.
-    LinAnswers dirty{};
     for (int tab = 1; tab <= 9; ++tab) {
         Texts wrong = lintexts::RightTrainingTexts(tab, kVariant, 3);
         for (auto& [edit, text] : wrong)
             text = edit % 2 ? "7" : "-3";
-        CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, RightInputs(tab, 3), From(wrong));
+        TrainingAgain(tab, 3, wrong, RightInputs(tab, 3));
     }
     for (int tab = 1; tab <= 9; ++tab) {
         const Texts right = lintexts::RightTrainingTexts(tab, kVariant, 3);
-        const LinTrainingInputs inputs = RightInputs(tab, 3);
-        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, inputs, From(right)))) << tab;
-        EXPECT_TRUE(AllRight(CheckLinTrainingTab(kChecker, dirty, tab, kVariant, 3, inputs, From(right)))) << tab;
+        const TrainingInputs inputs = RightInputs(tab, 3);
+        EXPECT_TRUE(AllRight(TrainingAgain(tab, 3, right, inputs))) << tab;
+        EXPECT_TRUE(AllRight(TrainingAgain(tab, 3, right, inputs))) << tab;
     }
-    LinAnswers answers{};
-    EXPECT_TRUE(CheckLinTrainingTab(kChecker, answers, 0, kVariant, 3, {}, From({})).empty());
+    EXPECT_TRUE(Training(0, 3, {}).empty());
 }

@@ -1,4 +1,5 @@
 #include "tests/practice/LinLayoutProbe.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/LinRightAnswers.h"
 #include "practice/Obuch_linal.h"
 #include "ui/Script.h"
@@ -23,18 +24,21 @@ struct TrainingWindow : ::testing::Test {
     void Issue(std::int32_t faculty, std::initializer_list<int> ticked)
     {
         form->Edit177.SetText("03-205 №7  2002г.");
-        form->VariantNumber = kVariant;
-        form->Faculty = faculty;
+        form->Request.variantNumber = kVariant;
+        form->Request.student.faculty = faculty;
         ui::TabSheet* tabs[] = {&form->TabSheet1, &form->TabSheet2, &form->TabSheet3, &form->TabSheet4, &form->TabSheet5,
                                 &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
-        for (int k = 1; k <= 9; ++k)
-            tabs[k - 1]->SetTabVisible(std::find(ticked.begin(), ticked.end(), k) != ticked.end());
+        for (int k = 1; k <= 9; ++k) {
+            const bool isTicked = std::find(ticked.begin(), ticked.end(), k) != ticked.end();
+            form->Request.tasks[static_cast<std::size_t>(k - 1)] = isTicked;
+            tabs[k - 1]->SetTabVisible(isTicked);
+        }
     }
 
     void Type(const lintexts::Texts& texts)
     {
         for (const auto& [edit, text] : texts)
-            form->EditNo(edit).SetText(text);
+            field_numbers::FieldNumbered(*form, edit).SetText(text);
     }
 };
 

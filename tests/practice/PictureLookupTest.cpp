@@ -2,7 +2,7 @@
 // starts it from a terminal in another folder, or the desktop starts it in the home folder.
 #include "sharedwindows/DataFiles.h"
 #include "tests/practice/VektAnalitWindowFixture.h"
-#include "practice/VektAnalitWindow.h"
+#include "practice/PracticeTabs.h"
 
 namespace {
 

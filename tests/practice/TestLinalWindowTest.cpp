@@ -1,4 +1,5 @@
 #include "tests/practice/LinLayoutProbe.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/LinRightAnswers.h"
 #include "practice/Test_linal.h"
 #include "ui/Script.h"
@@ -24,18 +25,21 @@ struct TestWindow : ::testing::Test {
     void Issue(std::int32_t faculty, std::initializer_list<int> ticked)
     {
         form->Edit177.SetText("03-205 №7  2002г.");
-        form->VariantNumber = kVariant;
-        form->Faculty = faculty;
+        form->Request.variantNumber = kVariant;
+        form->Request.student.faculty = faculty;
         ui::TabSheet* tabs[] = {&form->TabSheet1, &form->TabSheet2, &form->TabSheet3, &form->TabSheet4, &form->TabSheet5,
                                 &form->TabSheet6, &form->TabSheet7, &form->TabSheet8, &form->TabSheet9};
-        for (int k = 1; k <= 9; ++k)
-            tabs[k - 1]->SetTabVisible(std::find(ticked.begin(), ticked.end(), k) != ticked.end());
+        for (int k = 1; k <= 9; ++k) {
+            const bool isTicked = std::find(ticked.begin(), ticked.end(), k) != ticked.end();
+            form->Request.tasks[static_cast<std::size_t>(k - 1)] = isTicked;
+            tabs[k - 1]->SetTabVisible(isTicked);
+        }
     }
 
     void Type(const lintexts::Texts& texts)
     {
         for (const auto& [edit, text] : texts)
-            form->EditNo(edit).SetText(text);
+            field_numbers::FieldNumbered(*form, edit).SetText(text);
     }
 };
 
@@ -133,12 +137,12 @@ TEST_F(TestWindow, AnotherBasisAndASolutionTypedToTwoDecimalsAreRight)
         const int columns[3][5] = {{58, -45, 1, 1, 0}, {-34, 26, 0, -2, 0}, {12, -10, 0, 0, 1}};
         for (int c = 0; c < 3; ++c)
             for (int r = 0; r < 5; ++r)
-                form->EditNo(187 + 5 * c + r).SetText(std::to_string(columns[c][r]));
+                field_numbers::FieldNumbered(*form, 187 + 5 * c + r).SetText(std::to_string(columns[c][r]));
         ui::UserClick(form->Button2);
         EXPECT_EQ(form->Label86.Caption(), "Правильно");
         // The columns L1, L2 and L1 + L2 solve the system but are no basis.
         for (int r = 0; r < 5; ++r)
-            form->EditNo(197 + r).SetText(std::to_string(columns[0][r] + columns[1][r]));
+            field_numbers::FieldNumbered(*form, 197 + r).SetText(std::to_string(columns[0][r] + columns[1][r]));
         ui::UserClick(form->Button2);
         EXPECT_EQ(form->Label86.Caption(), "Неправильно");
         EXPECT_EQ(form->Edit187.BackgroundColor(), ui::clMaroon);

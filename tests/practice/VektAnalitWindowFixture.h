@@ -12,7 +12,7 @@
 #include "ui/UserInput.h"
 #include "engine/VariantDesignation.h"
 #include "engine/VariantNumber.h"
-#include "practice/VektAnalitSlots.h"
+#include "practice/AnswerFields.h"
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>

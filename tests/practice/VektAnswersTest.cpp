@@ -1,7 +1,10 @@
 #include "ui/Convert.h"
 #include "statements/ReplayGenerators.h"
 #include "engine/Rng.h"
+#include "practice/Obuch_vect.h"
+#include "practice/Test_vect.h"
 #include "practice/VektAnswers.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/VektRightEntries.h"
 #include <algorithm>
 #include <climits>
@@ -16,25 +19,38 @@ namespace {
 
 constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
 
+using field_numbers::EditNumber;
 using vekt_right::Entries;
 using vekt_right::RightEntries;
 
 std::string Text(double value) { return ui::FloatToStr(value); }
 
-// Stores the entries, seeds and runs the chain; returns the edits judged wrong.
-std::set<int> Judge(int task, const Entries& entries, VektAnswers& answers, bool test = false)
-{
-    const AnswerSlots slots = test ? VektTestSlots(task, answers) : VektTrainingSlots(task, answers);
-    for (const auto& slot : slots)
-        StoreEntry(slot, Text(entries.at(slot.edit)));
-    rnd::srand(static_cast<std::uint32_t>(kVariant));
-    CheckVektTasks(task, answers);
-    std::set<int> wrong;
-    for (const auto& slot : slots)
-        if (JudgedWrong(slot))
-            wrong.insert(slot.edit);
-    return wrong;
-}
+// The field tables of the two windows, on windows of the test's own.
+class VektAnswersTest : public ::testing::Test {
+protected:
+    AnswerFields Fields(int task, VektAnswers& answers, bool test = false)
+    {
+        return test ? testWindow.Fields(task, answers) : training.Fields(task, answers);
+    }
+
+    // Stores the entries, seeds and runs the chain; returns the edits judged wrong.
+    std::set<int> Judge(int task, const Entries& entries, VektAnswers& answers, bool test = false)
+    {
+        const AnswerFields fields = Fields(task, answers, test);
+        for (const auto& field : fields)
+            StoreEntry(field, Text(entries.at(EditNumber(*field.edit))));
+        rnd::srand(static_cast<std::uint32_t>(kVariant));
+        CheckVektTasks(task, answers);
+        std::set<int> wrong;
+        for (const auto& field : fields)
+            if (JudgedWrong(field))
+                wrong.insert(EditNumber(*field.edit));
+        return wrong;
+    }
+
+    TForm_ob_vekt training;
+    TForm_test_vekt testWindow;
+};
 
 // Fields judged as one group: task 3's rows a and b, its vector C and its unit vector.
 std::set<int> GroupOf(int edit)
@@ -48,37 +64,38 @@ std::set<int> GroupOf(int edit)
 
 } // namespace
 
-TEST(VektAnswers, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers)
+TEST_F(VektAnswersTest, TrainingFieldsFillEverySlotOnceAndTestFieldsAreTheFinalAnswers)
 {
     VektAnswers answers;
-    std::set<const void*> slots;
+    std::set<const void*> slotsFilled;
     std::set<int> edits;
     std::size_t testFields = 0;
     for (int task = 1; task <= 5; ++task) {
-        const AnswerSlots training = VektTrainingSlots(task, answers);
-        for (const auto& s : training) {
-            slots.insert(std::visit([](auto* p) -> const void* { return p; }, s.slot));
-            edits.insert(s.edit);
+        const AnswerFields trainingFields = Fields(task, answers);
+        for (const auto& s : trainingFields) {
+            slotsFilled.insert(std::visit([](auto* p) -> const void* { return p; }, s.slot));
+            edits.insert(EditNumber(*s.edit));
         }
-        for (const auto& s : VektTestSlots(task, answers)) {
+        for (const auto& s : Fields(task, answers, true)) {
             ++testFields;
             EXPECT_EQ(s.kind, EntryKind::Float);
-            const bool sameAsTraining = std::any_of(training.begin(), training.end(), [&](const AnswerSlot& t) {
-                return t.edit == s.edit && t.slot == s.slot && t.kind == s.kind;
-            });
-            EXPECT_TRUE(sameAsTraining) << "Edit" << s.edit;
+            const bool sameAsTraining =
+                std::any_of(trainingFields.begin(), trainingFields.end(), [&](const AnswerField& t) {
+                    return EditNumber(*t.edit) == EditNumber(*s.edit) && t.slot == s.slot && t.kind == s.kind;
+                });
+            EXPECT_TRUE(sameAsTraining) << s.edit->Name();
         }
     }
     EXPECT_EQ(sizeof(VektAnswers), 41 * 4u);
-    EXPECT_EQ(slots.size(), 41u);
+    EXPECT_EQ(slotsFilled.size(), 41u);
     EXPECT_EQ(edits.size(), 41u);
     EXPECT_EQ(edits.count(8) + edits.count(9) + edits.count(10) + edits.count(38), 0u); // headings, designation
     EXPECT_EQ(testFields, 7u);
-    EXPECT_TRUE(VektTrainingSlots(0, answers).empty());
-    EXPECT_TRUE(VektTestSlots(6, answers).empty());
+    EXPECT_TRUE(Fields(0, answers).empty());
+    EXPECT_TRUE(Fields(6, answers, true).empty());
 }
 
-TEST(VektAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
+TEST_F(VektAnswersTest, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
 {
     VektTaskData data;
     rnd::srand(static_cast<std::uint32_t>(kVariant));
@@ -95,7 +112,7 @@ TEST(VektAnswers, RightEntriesAreRightAndEachWrongOneIsCaughtWithItsGroup)
     }
 }
 
-TEST(VektAnswers, TestFieldsAreJudgedWhateverTheOtherSlotsHold)
+TEST_F(VektAnswersTest, TestFieldsAreJudgedWhateverTheOtherSlotsHold)
 {
     VektTaskData data;
     rnd::srand(static_cast<std::uint32_t>(kVariant));
@@ -107,7 +124,7 @@ TEST(VektAnswers, TestFieldsAreJudgedWhateverTheOtherSlotsHold)
         Entries off = right;
         for (auto& [edit, value] : off)
             value += 0.02;
-        EXPECT_EQ(Judge(task, off, answers, true).size(), VektTestSlots(task, answers).size()) << "task " << task;
+        EXPECT_EQ(Judge(task, off, answers, true).size(), Fields(task, answers, true).size()) << "task " << task;
     }
 }
 

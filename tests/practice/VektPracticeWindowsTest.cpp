@@ -2,6 +2,7 @@
 #include "statements/ReplayGenerators.h"
 #include "engine/Rng.h"
 #include "practice/Test_vect.h"
+#include "tests/practice/FieldNumbers.h"
 #include "tests/practice/VektAnalitWindowFixture.h"
 #include <algorithm>
 #include "practice/VektAnswers.h"
@@ -17,13 +18,11 @@ struct Training {
     using Window = TForm_ob_vekt;
     static Window& Form() { return *Form_ob_vekt; }
     static constexpr int Mode = 5;
-    static practice::AnswerSlots Slots(int task, practice::VektAnswers& a) { return practice::VektTrainingSlots(task, a); }
 };
 struct Test {
     using Window = TForm_test_vekt;
     static Window& Form() { return *Form_test_vekt; }
     static constexpr int Mode = 2;
-    static practice::AnswerSlots Slots(int task, practice::VektAnswers& a) { return practice::VektTestSlots(task, a); }
 };
 
 template <class Kind>
@@ -31,6 +30,8 @@ class VektPracticeWindow : public PracticeWindowTest {
 protected:
     using Window = typename Kind::Window;
     Window& W() { return Kind::Form(); }
+    // The answer field EditN.
+    ui::Edit& Field(int edit) { return field_numbers::FieldNumbered(W(), edit); }
 
     std::vector<ui::TabSheet*> Sheets()
     {
@@ -59,15 +60,15 @@ protected:
     {
         practice::VektAnswers answers;
         std::vector<int> edits;
-        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
-            edits.push_back(slot.edit);
+        for (const practice::AnswerField& slot : W().Fields(task, answers))
+            edits.push_back(field_numbers::EditNumber(*slot.edit));
         return edits;
     }
     practice::EntryKind KindOf(int task, int edit)
     {
         practice::VektAnswers answers;
-        for (const practice::AnswerSlot& slot : Kind::Slots(task, answers))
-            if (slot.edit == edit)
+        for (const practice::AnswerField& slot : W().Fields(task, answers))
+            if (field_numbers::EditNumber(*slot.edit) == edit)
                 return slot.kind;
         return practice::EntryKind::Integer;
     }
@@ -82,9 +83,9 @@ protected:
 
     void Enter(int edit, const std::string& text)
     {
-        W().AnswerEdit(edit).SetText("");
-        EXPECT_TRUE(ui::UserType(W().AnswerEdit(edit), text)) << "Edit" << edit;
-        EXPECT_EQ(W().AnswerEdit(edit).Text(), text) << "Edit" << edit;
+        Field(edit).SetText("");
+        EXPECT_TRUE(ui::UserType(Field(edit), text)) << "Edit" << edit;
+        EXPECT_EQ(Field(edit).Text(), text) << "Edit" << edit;
     }
     // Types the right entry into every field of the task, `wrong` off by 7.
     void EnterRight(int task, int wrong = 0)
@@ -111,15 +112,15 @@ protected:
     void ExpectColours(int task, int maroon = 0)
     {
         for (int edit : Fields(task))
-            EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
+            EXPECT_EQ(Field(edit).BackgroundColor(), edit == maroon ? ui::clMaroon : ui::clWindow)
                 << "task " << task << " Edit" << edit;
     }
     void ExpectCleared()
     {
         for (int task = 1; task <= 5; ++task)
             for (int edit : Fields(task)) {
-                EXPECT_EQ(W().AnswerEdit(edit).Text(), "") << "Edit" << edit;
-                EXPECT_EQ(W().AnswerEdit(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
+                EXPECT_EQ(Field(edit).Text(), "") << "Edit" << edit;
+                EXPECT_EQ(Field(edit).BackgroundColor(), ui::clWindow) << "Edit" << edit;
             }
         EXPECT_EQ(W().Label34.Caption(), "");
     }
@@ -135,7 +136,7 @@ protected:
         std::vector<ui::Edit*> fields;
         for (int task = 1; task <= 5; ++task)
             for (int edit : Fields(task))
-                fields.push_back(&W().AnswerEdit(edit));
+                fields.push_back(&Field(edit));
         return {W().PageControl1, fields, Statements(), W().Label34};
     }
 };
@@ -211,7 +212,7 @@ TYPED_TEST(VektPracticeWindow, BothOrientationsOfTheOrthogonalVectorAreRight)
 TYPED_TEST(VektPracticeWindow, AFlatPyramidPassesWithoutAHeight)
 {
     this->Open({}, [this] {
-        this->W().VariantNumber = 27;
+        this->W().Request.variantNumber = 27;
         this->SwitchTo(5);
         vekt_right::Entries entries = this->Right(5, 27);
         entries[37] = 1.5; // any height; there is none
@@ -225,7 +226,7 @@ TYPED_TEST(VektPracticeWindow, LengthFieldsTakeTheNearestInteger)
 {
     this->Open({}, [this] {
         for (const auto& [seed, task, edit, nearest] : {std::tuple{1561, 3, 39, 8369.0}, {3, 4, 23, 44.0}}) {
-            this->W().VariantNumber = seed;
+            this->W().Request.variantNumber = seed;
             this->SwitchTo(task);
             vekt_right::Entries entries = this->Right(task, seed);
             ASSERT_EQ(entries.at(edit) + 1, nearest);
@@ -327,7 +328,7 @@ TYPED_TEST(VektPracticeWindow, TheReturnFromThePictureKeepsTheWindowAsItWas)
             EXPECT_FALSE(Form_kart->Visible());
             ExpectSameState(this->State(), before);
             EXPECT_EQ(this->W().PageControl1.ActivePage(), this->Sheets()[task - 1]);
-            EXPECT_EQ(this->W().AnswerEdit(fields.front()).BackgroundColor(), ui::clMaroon);
+            EXPECT_EQ(this->Field(fields.front()).BackgroundColor(), ui::clMaroon);
             this->ExpectVerdict(false);
         }
         this->W().Close();

@@ -68,11 +68,11 @@ TEST_F(DataFilesTest, TheFirstFolderThatHoldsTheFileWins)
         const std::optional<QString> found = data_files::Find(name);
         if (c.found == Nowhere) {
             EXPECT_FALSE(found);
-            EXPECT_EQ(data_files::PathOrName(name), name) << "a loader names the missing file as given";
+            EXPECT_EQ(data_files::PathOrName(name.toStdString()), name.toStdString()) << "a loader names the missing file as given";
         } else {
             ASSERT_TRUE(found);
             EXPECT_EQ(*found, QDir(Folders()[c.found]).filePath(name));
-            EXPECT_EQ(data_files::PathOrName(name), *found);
+            EXPECT_EQ(data_files::PathOrName(name.toStdString()), found->toStdString());
         }
     }
 }

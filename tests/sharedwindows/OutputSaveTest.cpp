@@ -51,8 +51,8 @@ void Request(Window& w)
     w.Request.topic = 1;
     w.Request.tasks = {true};
     w.Request.student = kStudent;
-    w.Faculty = kStudent.faculty;
-    w.VariantNumber = VariantNumber(kStudent, 7);
+    w.Request.variantNumber = VariantNumber(kStudent, 7);
+    w.Request.designation = kDesignation;
     w.Edit1.SetText(kDesignation);
 }
 
@@ -60,9 +60,10 @@ template <class Window>
 void GroupRun(Window& w)
 {
     Request(w);
-    w.FirstNumber = w.CurrentNumber = 7;
-    w.LastNumber = 8;
-    w.Label3.SetCaption(RangeDesignation(kStudent, 7, 8));
+    VariantRequest request = w.Request;
+    request.range = {7, 8, RangeDesignation(kStudent, 7, 8)};
+    w.Receive(request);
+    w.Label3.SetCaption(request.range.designation);
 }
 
 const OutputWindow kWindows[] = {

@@ -101,7 +101,7 @@ protected:
         script.AnswerModal(W(), std::move(act));
         ASSERT_TRUE(ui::UserClick(S().Button4));
         ASSERT_TRUE(script.Problems().empty()) << script.Problems().front();
-        EXPECT_EQ(W().VariantNumber, kVariant);
+        EXPECT_EQ(W().Request.variantNumber, kVariant);
     }
 
     // Only this task's tab shows text.

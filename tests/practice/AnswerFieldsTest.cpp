@@ -1,6 +1,6 @@
 #include "ui/Convert.h"
 #include "ui/Error.h"
-#include "practice/VektAnalitSlots.h"
+#include "practice/AnswerFields.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using namespace practice;
 namespace {
 
 // Entries typed in a locale with a decimal comma.
-class VektAnalitSlots : public ::testing::Test {
+class AnswerFieldsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -24,7 +24,7 @@ private:
 
 } // namespace
 
-TEST_F(VektAnalitSlots, EntriesThatConvert)
+TEST_F(AnswerFieldsTest, EntriesThatConvert)
 {
     struct Case {
         EntryKind kind;
@@ -45,7 +45,7 @@ TEST_F(VektAnalitSlots, EntriesThatConvert)
     for (const Case& c : cases) {
         std::int32_t integer = 99;
         float single = 99;
-        AnswerSlot slot{1, c.kind, &integer};
+        AnswerField slot{nullptr, c.kind, &integer};
         if (c.kind == EntryKind::Float)
             slot.slot = &single;
         StoreEntry(slot, c.text);
@@ -54,7 +54,7 @@ TEST_F(VektAnalitSlots, EntriesThatConvert)
     }
 }
 
-TEST_F(VektAnalitSlots, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
+TEST_F(AnswerFieldsTest, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
 {
     struct Case {
         EntryKind kind;
@@ -76,7 +76,7 @@ TEST_F(VektAnalitSlots, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
     for (const Case& c : cases) {
         std::int32_t integer = 99;
         float single = 99;
-        AnswerSlot slot{1, c.kind, &integer};
+        AnswerField slot{nullptr, c.kind, &integer};
         if (c.kind == EntryKind::Float)
             slot.slot = &single;
         try {
@@ -90,11 +90,11 @@ TEST_F(VektAnalitSlots, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
     }
 }
 
-TEST_F(VektAnalitSlots, AnyVerdictOtherThanZeroIsWrong)
+TEST_F(AnswerFieldsTest, AnyVerdictOtherThanZeroIsWrong)
 {
     std::int32_t integer = 0;
     float single = 0;
-    const AnswerSlot intSlot{1, EntryKind::Integer, &integer}, floatSlot{2, EntryKind::Float, &single};
+    const AnswerField intSlot{nullptr, EntryKind::Integer, &integer}, floatSlot{nullptr, EntryKind::Float, &single};
     EXPECT_FALSE(JudgedWrong(intSlot));
     EXPECT_FALSE(JudgedWrong(floatSlot));
     for (std::int32_t verdict : {1, -1, INT32_MIN}) {

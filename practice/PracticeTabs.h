@@ -1,12 +1,10 @@
 #pragma once
 #include "ui/TextLines.h"
 #include "ui/Ui.h"
-#include "practice/VektAnalitSlots.h"
 #include <array>
-#include <functional>
 #include <vector>
 
-// The steps that the vector algebra and analytic geometry training and test windows share.
+// The tabs of the training and test windows: one per task, each with its statement box.
 namespace practice {
 
 using Sheets = std::vector<ui::TabSheet*>; // task k on Sheets[k - 1]
@@ -19,29 +17,8 @@ int ActiveTask(const ui::PageControl& pages, const Sheets& sheets);
 // active page stays as it is. Raises no tab change.
 void ActivateLowestSelectedTab(ui::PageControl& pages, const Sheets& sheets, const std::array<bool, 9>& selected);
 
-// Replaces the lines of a statement rich edit, every line centred.
+// Replaces the lines of a statement box, centred unless a line says otherwise.
 void WriteStatement(ui::RichEdit& statement, const ui::TextLines& lines);
-
-// Empties the answer fields and gives them the window colour again.
-void ClearAnswerFields(const std::vector<ui::Edit*>& fields);
-
-using FieldLookup = std::function<ui::Edit&(int editNumber)>;
-
-// Converts each field into its slot in order; the first text that does not convert
-// raises ui::Error and ends the reading there.
-void ReadEntries(const AnswerSlots& answerSlots, const FieldLookup& field);
-
-// Colours each field by its slot's verdict; true when every one is right.
-bool ColourVerdicts(const AnswerSlots& answerSlots, const FieldLookup& field);
-
-// "Правильно" in green or "Неправильно" in maroon.
-void ShowVerdict(ui::Label& label, bool allCorrect);
-
-// "Проверка" on a tab: reads the entries into their slots, runs the checkers, colours the
-// fields and shows the verdict; true when every entry is right. A text that does not
-// convert ends it with ui::Error before anything is judged.
-bool JudgeEntries(const AnswerSlots& answerSlots, const FieldLookup& field, const std::function<void()>& runCheckers,
-                  ui::Label& verdict);
 
 // The picture window over a practice window. Closing it activates the practice window
 // again, and that activation must find the student's work as it was left: the window

@@ -1,0 +1,68 @@
+#pragma once
+#include "engine/TaskData.h"
+#include "practice/AnalitAnswers.h"
+#include "practice/AnalitPracticeStatement.h"
+#include "practice/LinAnswers.h"
+#include "practice/LinCheckChain.h"
+#include "practice/LinPracticeStatement.h"
+#include "practice/VektAnswers.h"
+#include "practice/VektPracticeStatement.h"
+#include "practice/WindowKind.h"
+#include "sharedwindows/VariantRequest.h"
+#include "statements/StatementKinds.h"
+#include "ui/TextLines.h"
+#include <array>
+
+// What differs between the topics' training and test windows, for the core they share
+// (PracticeForm): the answers block and task data, the number of tabs, what a tab change
+// does to the student's entries, the statement and the checkers of a tab, and the
+// picture behind each picture button.
+namespace practice {
+
+// What the student's entries and the verdict do when the student picks another tab.
+enum class TabChange {
+    ClearsEntries, // every entry, colour and the verdict go
+    ClearsVerdict, // the entries and colours stay
+    KeepsAll,
+};
+
+// The picture file behind ButtonN (N = 3, 4, 5), nullptr where a window has no such button.
+using PictureButtons = std::array<const char*, 6>;
+
+struct LinPractice {
+    using Answers = LinAnswers;
+    using TaskData = LinTaskData;
+    static constexpr int kTasks = 9;
+    static constexpr TabChange kTabChange = TabChange::ClearsVerdict;
+    static constexpr PictureButtons kPictures{};
+
+    static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
+                                   WindowKind window, TaskData& data);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+};
+
+struct VektPractice {
+    using Answers = VektAnswers;
+    using TaskData = VektTaskData;
+    static constexpr int kTasks = 5;
+    static constexpr TabChange kTabChange = TabChange::ClearsEntries;
+    static constexpr PictureButtons kPictures{nullptr, nullptr, nullptr, "v_2.bmp", nullptr, "v_1.bmp"};
+
+    static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
+                                   WindowKind window, TaskData& data);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+};
+
+struct AnalitPractice {
+    using Answers = AnalitAnswers;
+    using TaskData = AnalitTaskData;
+    static constexpr int kTasks = 7;
+    static constexpr TabChange kTabChange = TabChange::KeepsAll;
+    static constexpr PictureButtons kPictures{nullptr, nullptr, nullptr, "v_3.bmp", "v_4.bmp", "v_5.bmp"};
+
+    static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
+                                   WindowKind window, TaskData& data);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+};
+
+} // namespace practice
