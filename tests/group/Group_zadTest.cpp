@@ -1,3 +1,4 @@
+#include "tests/support/MainFormStandIn.h"
 #include "group/GroupReportText.h"
 #include "group/Group_zad.h"
 #include "sharedwindows/HelpFile.h"
@@ -26,9 +27,11 @@ struct GroupZadTest : ::testing::Test {
     ui::Script script;
     QTemporaryDir dir;
     QString previousDir = QDir::currentPath();
+    MainFormStandIn* main = nullptr;
 
     void SetUp() override
     {
+        app.CreateForm(main);
         app.CreateForm(Form_group_zad);
         app.CreateForm(Form_report1);
         app.CreateForm(Form_info);

@@ -1,5 +1,6 @@
 #include "tests/practice/LinLayoutProbe.h"
 #include "tests/practice/LinRightAnswers.h"
+#include "tests/support/MainFormStandIn.h"
 #include "practice/Test_linal.h"
 #include "ui/Script.h"
 #include "ui/UserInput.h"
@@ -11,11 +12,13 @@ constexpr std::int32_t kVariant = -1454515973; // 2002, 3, 2, 5, 7
 
 struct TestWindow : ::testing::Test {
     ui::Application app{"Курс"};
+    MainFormStandIn* main = nullptr;
     TForm_test_la* form = nullptr;
     ui::Script script;
 
     TestWindow()
     {
+        app.CreateForm(main);
         app.CreateForm(form);
         ui::SetDecimalSeparator('.');
     }

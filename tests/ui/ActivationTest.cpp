@@ -112,8 +112,9 @@ TEST_F(Activation, UnansweredModalIsClosedAndReported)
     ui::UserClick(main->Button1);
     EXPECT_FALSE(child->Visible());
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
-    ASSERT_EQ(script.Problems().size(), 1u);
-    EXPECT_NE(script.Problems()[0].find("Form_child"), std::string::npos);
+    const std::vector<std::string> problems = script.TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Form_child"), std::string::npos);
 }
 
 } // namespace
