@@ -121,6 +121,41 @@ void BM_LinEntryDraw(benchmark::State& state)
 }
 BENCHMARK(BM_LinEntryDraw);
 
+// The tasks drawn from matrices with one zero, alone, each from a fresh seed in turn:
+// task 1, and task 3 with the argument the faculty (4 searches for det B = 1, 10 draws no B).
+void BM_LinTask1Stream(benchmark::State& state)
+{
+    const LinGenerator g;
+    Mat3 A{}, B{};
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        rnd::srand(seed++);
+        g.GenLinTask1(&A, &B);
+        benchmark::DoNotOptimize(A);
+        benchmark::DoNotOptimize(B);
+    }
+}
+BENCHMARK(BM_LinTask1Stream)->Unit(benchmark::kMicrosecond);
+
+void BM_LinTask3Stream(benchmark::State& state)
+{
+    const int faculty = static_cast<int>(state.range(0));
+    const LinGenerator g;
+    Mat3 A{}, B{}, C{};
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        rnd::srand(seed++);
+        if (faculty == 10)
+            g.GenLinTask3AX(&A, &C);
+        else if (faculty == 4)
+            g.GenLinTask3DetB1(&A, &B, &C);
+        else
+            g.GenLinTask3(&A, &B, &C);
+        benchmark::DoNotOptimize(C);
+    }
+}
+BENCHMARK(BM_LinTask3Stream)->Arg(3)->Arg(4)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 // Ordinary students: seeds 0, 1, 2, ... in turn; the argument is the faculty.
 void BM_LinStatementStream(benchmark::State& state)
 {

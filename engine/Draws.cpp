@@ -14,12 +14,6 @@ std::int32_t EntryDraw(int n, int negateOn)
     return SignDraw(value, negateOn);
 }
 
-Cell ZeroDraw()
-{
-    const int k = rnd::rand() % 9;
-    return {k / 3, k % 3};
-}
-
 Vec3 OrderDraw(const Vec3& e)
 {
     const int j = rnd::rand() % 3;

@@ -16,13 +16,6 @@ std::int32_t SignDraw(std::int32_t value, int negateOn = NegateOnOne);
 // rand() % n + 1 then its SignDraw: a value in +-1..+-n (two draws).
 std::int32_t EntryDraw(int n, int negateOn = NegateOnOne);
 
-struct Cell {
-    int row;
-    int col;
-};
-// k = rand() % 9 names the cell (k / 3, k % 3) of a 3 by 3 block that becomes 0.
-Cell ZeroDraw();
-
 // j = rand() % 3 receives e0; h = rand() % 2 decides the order of e1, e2 in the rest.
 Vec3 OrderDraw(const Vec3& e);
 

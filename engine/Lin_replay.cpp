@@ -13,16 +13,6 @@ namespace {
 
 using draws::EntryDraw;
 
-// Fills a 3 by 3 matrix by EntryDraw(n) and then zeroes the cell a ZeroDraw names.
-void FillWithOneZero(Mat3& m, int n)
-{
-    for (auto& row : m)
-        for (auto& entry : row)
-            entry = EntryDraw(n);
-    const draws::Cell cell = draws::ZeroDraw();
-    m[cell.row][cell.col] = 0;
-}
-
 // The test task 3 applies to X. Its third product is X10*X21*X20, not X10*X21*X02,
 // so it is not the determinant; issued variants were drawn with exactly this value.
 std::int32_t Task3AcceptanceValue(const Mat3& x)
@@ -40,36 +30,12 @@ bool AllWithin(const Mat3& m, std::int32_t limit)
     return true;
 }
 
-// Task 3 makes thousands of matrices for most students and millions of draws for
-// some. They are drawn from a copy of the generator's state, written back when the task
-// ends, so that stores into int32 matrices cannot alias the global state, and each
-// matrix's draws are computed side by side from jumps of that state.
-
-// One matrix at a time: Faculty 4 jumps away to its det B = 1 search after each A and
-// X, so a batch drawn ahead would mostly be thrown away.
-class MatrixByMatrix {
-public:
-    explicit MatrixByMatrix(std::uint32_t state) : state_(state) {}
-
-    template <int n>
-    Mat3 Next()
-    {
-        return DrawWithOneZero<n>(state_);
-    }
-    Mat3 NextUntilUnitDet() { return DrawUntilUnitDet(state_); }
-    std::uint32_t State() const { return state_; }
-
-private:
-    std::uint32_t state_;
-};
-
-template <typename Matrices>
-Task3Draw DrawTask3From(Matrices& matrices, Task3Variant variant)
+Task3Draw DrawTask3From(OneZeroStream& matrices, Task3Variant variant)
 {
     Task3Draw d;
     for (;;) {
         do {
-            d.A = matrices.template Next<5>();
+            d.A = matrices.Next<5>();
         } while (Det3(d.A) == 0);
 
         if (variant == Task3Variant::AX) {
@@ -79,12 +45,12 @@ Task3Draw DrawTask3From(Matrices& matrices, Task3Variant variant)
             d.B = matrices.NextUntilUnitDet();
         } else {
             do {
-                d.B = matrices.template Next<4>();
+                d.B = matrices.Next<4>();
             } while (Det3(d.B) == 0);
         }
 
         do {
-            d.X = matrices.template Next<4>();
+            d.X = matrices.Next<4>();
         } while (Task3AcceptanceValue(d.X) == 0);
 
         const Mat3 p = Multiply(d.A, d.X);
@@ -102,15 +68,17 @@ std::int32_t UnitDraw() { return rnd::rand() % 2 == 1 ? 1 : -1; }
 Task1Draw DrawTask1()
 {
     Task1Draw d;
+    OneZeroStream matrices(rnd::state(), OneZeroStream::Ahead::OneAtATime);
     std::int32_t det = 0;
     do {
-        FillWithOneZero(d.A, 5);
+        d.A = matrices.Next<5>();
         det = Det3(d.A);
     } while (std::abs(det) > 8 || det == 0);
     do {
-        FillWithOneZero(d.B, 5);
+        d.B = matrices.Next<5>();
         det = Det3(d.B);
     } while (std::abs(det) > 8 || det == 0 || d.B == d.A);
+    rnd::setState(matrices.State());
     return d;
 }
 
@@ -132,16 +100,12 @@ Task2Draw DrawTask2()
 
 Task3Draw DrawTask3(Task3Variant variant)
 {
-    Task3Draw d;
-    if (variant == Task3Variant::DetB1) {
-        MatrixByMatrix matrices(rnd::state());
-        d = DrawTask3From(matrices, variant);
-        rnd::setState(matrices.State());
-    } else {
-        OneZeroStream matrices(rnd::state());
-        d = DrawTask3From(matrices, variant);
-        rnd::setState(matrices.State());
-    }
+    // Faculty 4 jumps away to its det B = 1 search after each A and X, so a batch drawn
+    // ahead would mostly be thrown away.
+    const auto ahead = variant == Task3Variant::DetB1 ? OneZeroStream::Ahead::OneAtATime : OneZeroStream::Ahead::Batch;
+    OneZeroStream matrices(rnd::state(), ahead);
+    const Task3Draw d = DrawTask3From(matrices, variant);
+    rnd::setState(matrices.State());
     return d;
 }
 

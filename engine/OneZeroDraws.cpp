@@ -1,5 +1,8 @@
 #include "engine/OneZeroDraws.h"
+#include "engine/Draws.h"
+#include "engine/Rng.h"
 #include <algorithm>
+#include <array>
 
 // The batch code is plain C++; with GCC on x86-64 it is also compiled for the wider
 // vector units of newer processors and the loader picks the copy the machine runs.
@@ -18,14 +21,25 @@
 namespace lin {
 namespace {
 
-// Attempts tested per batch. Each lane is independent of the others and the loops
-// over lanes have a fixed length, so the compiler turns them into vector code; a
-// batch that holds the first hit wastes the lanes after it, which costs little since
-// a hit takes a few hundred attempts on average.
-constexpr int kLanes = 16;
+constexpr int kDrawsPerMatrix = 19;
 constexpr int kZeroDraw = kDrawsPerMatrix - 1;
 
-// kAttemptStart[j]: from a batch's start to the start of its attempt j (j = kLanes: the next batch).
+// kDrawJump[i]: from a matrix's start to the state rand() returns draw i from.
+constexpr auto kDrawJump = [] {
+    std::array<rnd::Jump, kDrawsPerMatrix> jumps{};
+    for (int i = 0; i < kDrawsPerMatrix; ++i)
+        jumps[i] = rnd::JumpOf(static_cast<std::uint64_t>(i) + 1);
+    return jumps;
+}();
+
+// Attempts tested per batch of the det 1 search. Each lane is independent of the
+// others and the loops over lanes have a fixed length, so the compiler turns them into
+// vector code; a batch that holds the first hit wastes the lanes after it, which costs
+// little since a hit takes a few hundred attempts on average.
+constexpr int kLanes = 16;
+static_assert(OneZeroStream::kBatch <= kLanes);
+
+// kAttemptStart[j]: from a batch's start to the start of its matrix j (j = kLanes: the next batch).
 constexpr auto kAttemptStart = [] {
     std::array<rnd::Jump, kLanes + 1> jumps{};
     for (int j = 0; j <= kLanes; ++j)
@@ -33,97 +47,105 @@ constexpr auto kAttemptStart = [] {
     return jumps;
 }();
 
-struct Batch {
-    std::int32_t cell[9][kLanes]; // row by row, as they are drawn
-    std::int32_t hit[kLanes];
-};
+// rnd::rand's value from the state it leaves.
+constexpr std::uint32_t DrawnFrom(std::uint32_t state) { return (state >> 16) & 0x7FFFu; }
 
-COURSE_INLINE_IN_EVERY_COPY void TestBatch(std::uint32_t state, Batch& b)
+// The one place a matrix with one zero is made from the generator's values. Lane j's
+// draws start at start[j]; cell[k][c][j] is its entry c, row by row, with the k-th n
+// as the range of its values, so one set of draws serves every n the caller asks for.
+// Lanes side by side and a zero chosen without a branch keep the loops vector code.
+template <int... n, int lanes>
+COURSE_INLINE_IN_EVERY_COPY void MatricesWithOneZero(const std::uint32_t (&start)[lanes],
+                                                     std::int32_t (&cell)[sizeof...(n)][9][lanes])
 {
-    std::uint32_t start[kLanes];
-    for (int j = 0; j < kLanes; ++j)
-        start[j] = kAttemptStart[j](state);
-
-    for (int c = 0; c < 9; ++c) {
-        const rnd::Jump valueDraw = kDrawJump[2 * c];
-        const rnd::Jump signDraw = kDrawJump[2 * c + 1];
-        for (int j = 0; j < kLanes; ++j) {
-            const auto value = static_cast<std::int32_t>(DrawnFrom(valueDraw(start[j])) % 4 + 1);
-            const bool negate = DrawnFrom(signDraw(start[j])) % 2 == draws::NegateOnOne;
-            b.cell[c][j] = negate ? -value : value;
-        }
-    }
-    const rnd::Jump zeroDraw = kDrawJump[kZeroDraw];
-    for (int j = 0; j < kLanes; ++j) {
-        const auto zero = static_cast<std::int32_t>(DrawnFrom(zeroDraw(start[j])) % 9);
-        for (int c = 0; c < 9; ++c)
-            b.cell[c][j] = zero == c ? 0 : b.cell[c][j];
-    }
-
-    for (int j = 0; j < kLanes; ++j) {
-        const auto m = [&b, j](int r, int col) { return b.cell[3 * r + col][j]; };
-        const std::int32_t det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
-                                 m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
-                                 m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-        b.hit[j] = det == 1 ? 1 : 0;
-    }
-}
-
-COURSE_WIDE_VECTOR_COPIES void DrawBatch(std::uint32_t state, std::int32_t (&four)[9][OneZeroStream::kBatch],
-                                         std::int32_t (&five)[9][OneZeroStream::kBatch])
-{
-    constexpr int kWidth = OneZeroStream::kBatch;
-    static_assert(kWidth <= kLanes);
-    std::uint32_t start[kWidth];
-    for (int j = 0; j < kWidth; ++j)
-        start[j] = kAttemptStart[j](state);
-    std::int32_t zero[kWidth];
-    for (int j = 0; j < kWidth; ++j)
+    std::int32_t zero[lanes];
+    for (int j = 0; j < lanes; ++j)
         zero[j] = static_cast<std::int32_t>(DrawnFrom(kDrawJump[kZeroDraw](start[j])) % 9);
-    // Local arrays, which the compiler knows do not overlap, keep the loops vector code.
-    std::int32_t cells4[9][kWidth];
-    std::int32_t cells5[9][kWidth];
     for (int c = 0; c < 9; ++c) {
         const rnd::Jump valueDraw = kDrawJump[2 * c];
         const rnd::Jump signDraw = kDrawJump[2 * c + 1];
-        for (int j = 0; j < kWidth; ++j) {
+        for (int j = 0; j < lanes; ++j) {
             const std::uint32_t drawn = DrawnFrom(valueDraw(start[j]));
             const std::int32_t sign = DrawnFrom(signDraw(start[j])) % 2 == draws::NegateOnOne ? -1 : 1;
             const std::int32_t kept = zero[j] == c ? 0 : sign;
-            cells4[c][j] = kept * static_cast<std::int32_t>(drawn % 4 + 1);
-            cells5[c][j] = kept * static_cast<std::int32_t>(drawn % 5 + 1);
+            int k = 0;
+            ((cell[k++][c][j] = kept * static_cast<std::int32_t>(drawn % n + 1)), ...);
         }
     }
-    std::copy(&cells4[0][0], &cells4[0][0] + 9 * kWidth, &four[0][0]);
-    std::copy(&cells5[0][0], &cells5[0][0] + 9 * kWidth, &five[0][0]);
+}
+
+template <int lanes>
+Mat3 LaneMatrix(const std::int32_t (&cell)[9][lanes], int j)
+{
+    Mat3 m{};
+    for (int c = 0; c < 9; ++c)
+        m[c / 3][c % 3] = cell[c][j];
+    return m;
+}
+
+// Both readings of a batch: cells[0] with n = 4, cells[1] with n = 5.
+COURSE_WIDE_VECTOR_COPIES void DrawBatch(std::uint32_t state, std::int32_t (&cells)[2][9][OneZeroStream::kBatch])
+{
+    constexpr int kWidth = OneZeroStream::kBatch;
+    std::uint32_t start[kWidth];
+    for (int j = 0; j < kWidth; ++j)
+        start[j] = kAttemptStart[j](state);
+    // A local array, which the compiler knows overlaps nothing, keeps the loops vector code.
+    std::int32_t drawn[2][9][kWidth];
+    MatricesWithOneZero<4, 5>(start, drawn);
+    std::copy(&drawn[0][0][0], &drawn[0][0][0] + 2 * 9 * kWidth, &cells[0][0][0]);
+}
+
+COURSE_WIDE_VECTOR_COPIES Mat3 DrawUntilUnitDet(std::uint32_t& state)
+{
+    std::uint32_t start[kLanes];
+    std::int32_t four[1][9][kLanes];
+    std::int32_t hit[kLanes];
+    for (;;) {
+        for (int j = 0; j < kLanes; ++j)
+            start[j] = kAttemptStart[j](state);
+        MatricesWithOneZero<4>(start, four);
+        const auto& cell = four[0];
+        for (int j = 0; j < kLanes; ++j) {
+            const auto m = [&cell, j](int r, int col) { return cell[3 * r + col][j]; };
+            const std::int32_t det = m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
+                                     m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
+                                     m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
+            hit[j] = det == 1 ? 1 : 0;
+        }
+        for (int j = 0; j < kLanes; ++j) {
+            if (hit[j] != 0) {
+                state = kAttemptStart[j + 1](state);
+                return LaneMatrix(cell, j);
+            }
+        }
+        state = kAttemptStart[kLanes](state);
+    }
 }
 
 } // namespace
-
-void OneZeroStream::Advance()
-{
-    if (next_ == kBatch) {
-        batchStart_ = kAttemptStart[kBatch](batchStart_);
-        next_ = 0;
-        drawn_ = false;
-    }
-    if (!drawn_) {
-        DrawBatch(batchStart_, four_, five_);
-        drawn_ = true;
-    }
-}
 
 template <int n>
 Mat3 OneZeroStream::Next()
 {
     static_assert(n == 4 || n == 5);
-    Advance();
-    const auto& cells = n == 4 ? four_ : five_;
-    Mat3 m{};
-    for (int c = 0; c < 9; ++c)
-        m[c / 3][c % 3] = cells[c][next_];
-    ++next_;
-    return m;
+    if (ahead_ == Ahead::OneAtATime) {
+        const std::uint32_t start[1] = {start_};
+        std::int32_t cell[1][9][1];
+        MatricesWithOneZero<n>(start, cell);
+        start_ = kAttemptStart[1](start_);
+        return LaneMatrix(cell[0], 0);
+    }
+    if (next_ == kBatch) {
+        start_ = kAttemptStart[kBatch](start_);
+        next_ = 0;
+        drawn_ = false;
+    }
+    if (!drawn_) {
+        DrawBatch(start_, cells_);
+        drawn_ = true;
+    }
+    return LaneMatrix(cells_[n - 4], next_++); // DrawBatch's order: n = 4, then 5
 }
 template Mat3 OneZeroStream::Next<4>();
 template Mat3 OneZeroStream::Next<5>();
@@ -132,30 +154,12 @@ Mat3 OneZeroStream::NextUntilUnitDet()
 {
     std::uint32_t state = State();
     const Mat3 m = DrawUntilUnitDet(state);
-    batchStart_ = state;
+    start_ = state;
     next_ = 0;
     drawn_ = false;
     return m;
 }
 
-std::uint32_t OneZeroStream::State() const { return kAttemptStart[next_](batchStart_); }
-
-COURSE_WIDE_VECTOR_COPIES Mat3 DrawUntilUnitDet(std::uint32_t& state)
-{
-    Batch b;
-    for (;;) {
-        TestBatch(state, b);
-        for (int j = 0; j < kLanes; ++j) {
-            if (b.hit[j] == 0)
-                continue;
-            Mat3 m{};
-            for (int c = 0; c < 9; ++c)
-                m[c / 3][c % 3] = b.cell[c][j];
-            state = kAttemptStart[j + 1](state);
-            return m;
-        }
-        state = kAttemptStart[kLanes](state);
-    }
-}
+std::uint32_t OneZeroStream::State() const { return kAttemptStart[next_](start_); }
 
 } // namespace lin

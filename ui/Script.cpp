@@ -1,10 +1,12 @@
 #include "ui/Script.h"
 #include "ui/Form.h"
+#include <string_view>
 
 namespace ui {
 
 namespace {
 Script* g_active = nullptr;
+Script::ProblemsHandler g_leftoverProblems;
 
 const char* KindName(Shown::Kind kind)
 {
@@ -16,29 +18,48 @@ const char* KindName(Shown::Kind kind)
     }
     return "window";
 }
+
+std::string FileName(const std::source_location& where)
+{
+    const std::string_view path = where.file_name();
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
 } // namespace
 
 Script::Script() : previous_(g_active) { g_active = this; }
-Script::~Script() { g_active = previous_; }
+Script::~Script()
+{
+    g_active = previous_;
+    if (!g_leftoverProblems)
+        return;
+    std::vector<std::string> leftover = Problems();
+    if (!leftover.empty())
+        g_leftoverProblems(leftover);
+}
+
+void Script::SetLeftoverProblemsHandler(ProblemsHandler handler) { g_leftoverProblems = std::move(handler); }
 
 Script* Script::Active() { return g_active; }
 
-void Script::AnswerModal(Form& form, std::function<void()> act)
+void Script::AnswerModal(Form& form, std::function<void()> act, std::source_location queuedAt)
 {
-    answers_.push_back({Shown::Kind::Form, &form, std::move(act), {}, {}, false});
+    answers_.push_back({Shown::Kind::Form, &form, std::move(act), {}, {}, false, form.Name(), queuedAt});
 }
 
-void Script::AnswerDialog(std::function<void(QDialog&)> act)
+void Script::AnswerDialog(std::function<void(QDialog&)> act, std::source_location queuedAt)
 {
-    answers_.push_back({Shown::Kind::Dialog, nullptr, {}, std::move(act), {}, false});
+    answers_.push_back({Shown::Kind::Dialog, nullptr, {}, std::move(act), {}, false, {}, queuedAt});
 }
 
-void Script::AnswerSave(std::string fileName)
+void Script::AnswerSave(std::string fileName, std::source_location queuedAt)
 {
-    answers_.push_back({Shown::Kind::SaveDialog, nullptr, {}, {}, std::move(fileName), false});
+    answers_.push_back({Shown::Kind::SaveDialog, nullptr, {}, {}, std::move(fileName), false, {}, queuedAt});
 }
 
-void Script::CancelSave() { answers_.push_back({Shown::Kind::SaveDialog, nullptr, {}, {}, {}, true}); }
+void Script::CancelSave(std::source_location queuedAt)
+{
+    answers_.push_back({Shown::Kind::SaveDialog, nullptr, {}, {}, {}, true, {}, queuedAt});
+}
 
 std::vector<Shown> Script::MessageBoxes() const
 {
@@ -54,7 +75,16 @@ std::vector<std::string> Script::Problems() const
     std::vector<std::string> all = problems_;
     for (const Answer& answer : answers_)
         all.push_back(std::string("unused answer for a ") + KindName(answer.kind)
-                      + (answer.form ? " '" + answer.form->Name() + "'" : std::string()));
+                      + (answer.form ? " '" + answer.formName + "'" : std::string()) + ", queued at "
+                      + FileName(answer.queuedAt) + ":" + std::to_string(answer.queuedAt.line()));
+    return all;
+}
+
+std::vector<std::string> Script::TakeProblems()
+{
+    std::vector<std::string> all = Problems();
+    problems_.clear();
+    answers_.clear();
     return all;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/MessageBox.h"
 #include <deque>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -36,18 +37,28 @@ public:
     // The next modal window must be `form`: OnShow and OnActivate have run, `act` runs
     // while it is up (it may click, type and open further modal windows), and the form
     // is closed afterwards if `act` left it open.
-    void AnswerModal(Form& form, std::function<void()> act = {});
+    void AnswerModal(Form& form, std::function<void()> act = {},
+                     std::source_location queuedAt = std::source_location::current());
     // The next modal dialog (print preview and the like): `act` runs while it is up,
     // then it is closed if still open.
-    void AnswerDialog(std::function<void(QDialog&)> act = {});
+    void AnswerDialog(std::function<void(QDialog&)> act = {},
+                      std::source_location queuedAt = std::source_location::current());
     // The next save dialog: the user chooses `fileName`, or cancels.
-    void AnswerSave(std::string fileName);
-    void CancelSave();
+    void AnswerSave(std::string fileName, std::source_location queuedAt = std::source_location::current());
+    void CancelSave(std::source_location queuedAt = std::source_location::current());
 
     const std::vector<Shown>& Log() const { return log_; }
     std::vector<Shown> MessageBoxes() const;
     // Windows without a fitting answer (they were closed at once) and answers left over.
     std::vector<std::string> Problems() const;
+    // The problems so far, forgotten here: for a test that expects some.
+    std::vector<std::string> TakeProblems();
+
+    // Whatever Problems() still reports when a Script ends goes to this handler, so a
+    // test whose queued answers were never taken fails without checking by hand. The
+    // test program installs it; without one, the problems are dropped.
+    using ProblemsHandler = std::function<void(const std::vector<std::string>&)>;
+    static void SetLeftoverProblemsHandler(ProblemsHandler handler);
 
     // Used by the layer.
     struct Answer {
@@ -57,6 +68,9 @@ public:
         std::function<void(QDialog&)> dialogAct;
         std::string fileName;
         bool cancel = false;
+        // Names an unused answer; taken when it is queued, as the form may be gone by the end.
+        std::string formName;
+        std::source_location queuedAt;
     };
     static Script* Active();
     void Record(Shown shown);

@@ -91,7 +91,6 @@ TEST_F(OtvGroupTest, OpensAndStepsAtTheTopOfTheAnswers)
         atTop("after \"Следующий\"");
     });
     Form_otv_group->ShowModal();
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(OtvGroupTest, ButtonsOfShortRunsAndOfAShowWithoutNewDispatch)
@@ -127,7 +126,6 @@ TEST_F(OtvGroupTest, ButtonsOfShortRunsAndOfAShowWithoutNewDispatch)
         EXPECT_EQ(Buttons(), std::make_pair(true, false));
     });
     Form_otv_group->ShowModal();
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(OtvGroupTest, PreviewAndPrintCoverTheWholeRunAndLeaveTheWindowAlone)

@@ -20,7 +20,6 @@ protected:
     {
         script.AnswerModal(*Form_otv_ind, std::move(act));
         Form_otv_ind->ShowModal();
-        EXPECT_TRUE(script.Problems().empty());
     }
     static std::vector<std::string> Shown() { return Texts(Form_otv_ind->RichEdit1.Lines); }
 };
@@ -178,7 +177,6 @@ TEST_F(OtvIndTest, HelpInformationAndExit)
     help_file::setOpenerForTests({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QDir(dir.path()).absoluteFilePath("Help.hlp"));
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

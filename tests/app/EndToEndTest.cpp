@@ -114,7 +114,6 @@ TEST_F(EndToEndTest, TheRightPasswordShowsTheStudentsAnswersInEachTopic)
         });
         EXPECT_TRUE(shown);
     }
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
@@ -146,7 +145,6 @@ TEST_F(EndToEndTest, GroupAnswersStepThroughTheRunWithNext)
         EXPECT_EQ(Texts(w.RichEdit1.Lines), Answers(1, 8, ticked, answers::QuotientForm::Fraction));
     });
     EXPECT_EQ(Opened().back(), Form_otv_group);
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
@@ -174,7 +172,6 @@ TEST_F(EndToEndTest, GroupAssignmentShowsEachStudentsStatementInTurn)
     });
     ASSERT_TRUE(ui::UserClick(S().Button4));
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 

@@ -183,5 +183,4 @@ TEST_F(ExampleTest, IssuingAVariantAfterAnExampleGivesTheSameNumbers)
     ASSERT_FALSE(without.empty());
     ASSERT_TRUE(Hover(9)); // leaves the generator where task 9's draws ended
     EXPECT_EQ(issue(), without);
-    EXPECT_TRUE(script.Problems().empty());
 }

@@ -93,7 +93,6 @@ TEST_F(ProgramTest, InformationThenOkReturnsToAUsableStartWindow)
     ASSERT_TRUE(ui::UserClick(Form_zastavka->Button3));
     EXPECT_TRUE(infoWasModal);
     EXPECT_FALSE(Form_info->Visible());
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(ui::UserClick(Form_zastavka->Button1));
     EXPECT_TRUE(Form_nastroika->Visible());
 }

@@ -73,8 +73,8 @@ TEST(LinGenerator, StudentVariantFacultyFourHasUnitDetB)
     EXPECT_EQ(d.task3.B, (Mat3{{{-4, 4, -3}, {4, -3, 4}, {-1, 0, -2}}}));
 }
 
-// Shapes the Parts promise of the shown data, over many students and all variants.
-TEST(LinGenerator, GeneratedDataHaveTheirPromisedShape)
+// What the generators guarantee of the shown data, over many students and every variant.
+TEST(LinGenerator, GeneratedDataKeepTheirBounds)
 {
     for (int faculty : {3, 4, 10}) {
         const int seeds = faculty == 4 ? 60 : 300;

@@ -19,6 +19,9 @@ constexpr std::int32_t kSeedCount = 48;
 #endif
 constexpr std::int32_t kSlowSeeds[] = {1208, 12722, 63302};
 
+using Ahead = lin::OneZeroStream::Ahead;
+constexpr Ahead kBothWays[] = {Ahead::OneAtATime, Ahead::Batch};
+
 std::int32_t Det(const Mat3& m)
 {
     return m[0][0] * m[1][1] * m[2][2] + m[0][1] * m[1][2] * m[2][0] + m[0][2] * m[1][0] * m[2][1] -
@@ -141,31 +144,66 @@ TEST(LinTask3Search, JumpEqualsThatManyDraws)
 TEST(LinTask3Search, UnitDetSearchMatchesTheSequentialLoop)
 {
     // Thousands of searches from scattered states, so that hits fall in every lane of a batch.
-    for (std::uint32_t start = 0; start < 4000; ++start) {
-        const std::uint32_t state = start * 2'654'435'761u;
-        rnd::setState(state);
-        Mat3 expected{};
-        do
-            expected = ReferenceFill(4);
-        while (Det(expected) != 1);
+    for (Ahead ahead : kBothWays) {
+        for (std::uint32_t start = 0; start < 4000; ++start) {
+            const std::uint32_t state = start * 2'654'435'761u;
+            rnd::setState(state);
+            Mat3 expected{};
+            do
+                expected = ReferenceFill(4);
+            while (Det(expected) != 1);
 
-        std::uint32_t searched = state;
-        ASSERT_EQ(lin::DrawUntilUnitDet(searched), expected) << "state " << state;
-        ASSERT_EQ(searched, rnd::state()) << "state " << state;
+            lin::OneZeroStream searched(state, ahead);
+            ASSERT_EQ(searched.NextUntilUnitDet(), expected) << "state " << state;
+            ASSERT_EQ(searched.State(), rnd::state()) << "state " << state;
+        }
     }
 }
 
 TEST(LinTask3Search, OneMatrixMatchesTheSequentialDraws)
 {
-    for (std::uint32_t start = 0; start < 2000; ++start) {
-        const std::uint32_t state = start * 2'654'435'761u + 17u;
-        rnd::setState(state);
-        const Mat3 five = ReferenceFill(5);
-        const Mat3 four = ReferenceFill(4);
-        std::uint32_t drawn = state;
-        ASSERT_EQ(lin::DrawWithOneZero<5>(drawn), five) << "state " << state;
-        ASSERT_EQ(lin::DrawWithOneZero<4>(drawn), four) << "state " << state;
-        ASSERT_EQ(drawn, rnd::state()) << "state " << state;
+    for (Ahead ahead : kBothWays) {
+        for (std::uint32_t start = 0; start < 2000; ++start) {
+            const std::uint32_t state = start * 2'654'435'761u + 17u;
+            rnd::setState(state);
+            const Mat3 five = ReferenceFill(5);
+            const Mat3 four = ReferenceFill(4);
+            lin::OneZeroStream drawn(state, ahead);
+            ASSERT_EQ(drawn.Next<5>(), five) << "state " << state;
+            ASSERT_EQ(drawn.Next<4>(), four) << "state " << state;
+            ASSERT_EQ(drawn.State(), rnd::state()) << "state " << state;
+        }
+    }
+}
+
+// Matrices of both sizes across several batches, with searches mid-batch and at a
+// batch's last matrix, so the stream must restart its batches where each search ends.
+TEST(LinTask3Search, StreamMatchesTheSequentialDrawsAcrossBatchesAndSearches)
+{
+    constexpr int kBatch = lin::OneZeroStream::kBatch;
+    for (Ahead ahead : kBothWays) {
+        for (std::uint32_t start = 0; start < 200; ++start) {
+            const std::uint32_t state = start * 2'654'435'761u + 5u;
+            rnd::setState(state);
+            lin::OneZeroStream stream(state, ahead);
+            for (int i = 0; i < 4 * kBatch; ++i) {
+                SCOPED_TRACE(testing::Message() << "state " << state << " matrix " << i);
+                if (i == 5 || i == 2 * kBatch - 1) {
+                    Mat3 expected{};
+                    do
+                        expected = ReferenceFill(4);
+                    while (Det(expected) != 1);
+                    ASSERT_EQ(stream.NextUntilUnitDet(), expected);
+                } else if (i % 3 == 0) {
+                    const Mat3 expected = ReferenceFill(5);
+                    ASSERT_EQ(stream.Next<5>(), expected);
+                } else {
+                    const Mat3 expected = ReferenceFill(4);
+                    ASSERT_EQ(stream.Next<4>(), expected);
+                }
+                ASSERT_EQ(stream.State(), rnd::state());
+            }
+        }
     }
 }
 

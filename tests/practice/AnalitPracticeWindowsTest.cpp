@@ -61,7 +61,6 @@ protected:
         W().Show();
         act();
         W().Close();
-        EXPECT_TRUE(script.Problems().empty());
     }
 
     std::vector<int> Fields(int task)
@@ -175,7 +174,6 @@ TYPED_TEST(AnalitPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithIts
         this->ExpectCleared();
         EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
-    EXPECT_TRUE(this->script.Problems().empty());
 }
 
 // Looking at another task keeps what was typed and judged; task 4 reads a little

@@ -72,7 +72,6 @@ TEST_F(TrainingWindow, ChecksEveryTabRightAndMarksAWrongEntry)
         EXPECT_EQ(form->Edit12.BackgroundColor(), ui::clWindow);
     });
     form->ShowModal();
-    EXPECT_TRUE(script.Problems().empty());
 
     // The next showing empties every field, writes 0 into the coefficients and uses the
     // activation's indent for task 3.
@@ -146,7 +145,6 @@ TEST_F(TrainingWindow, GeneralSolutionCoefficientsAreJudgedWithTheTickedFreeVari
         form->Button1.Click();
     });
     form->ShowModal();
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(TrainingWindow, EntryAids)

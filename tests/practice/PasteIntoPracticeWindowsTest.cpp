@@ -98,7 +98,6 @@ TEST_F(PasteIntoPracticeWindows, NoClipboardWithoutTextChangesAnythingOrStopsThe
         });
         EXPECT_GT(pasted, 30u) << "every answer field and, in vector algebra and analytic geometry, every statement";
     }
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 
@@ -119,7 +118,6 @@ TEST_F(PasteIntoPracticeWindows, AVeryLongTextIsTakenInPartAndTheWindowGoesOn)
                 EXPECT_LE(text.size(), 40000);
         });
     }
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

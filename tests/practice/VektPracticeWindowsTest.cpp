@@ -53,7 +53,6 @@ protected:
         W().Show();
         act();
         W().Close();
-        EXPECT_TRUE(script.Problems().empty());
     }
 
     std::vector<int> Fields(int task)
@@ -162,7 +161,6 @@ TYPED_TEST(VektPracticeWindow, MakingTheVariantOpensTheLowestTickedTaskWithItsSt
         this->ExpectCleared();
         EXPECT_TRUE(this->script.MessageBoxes().empty());
     });
-    EXPECT_TRUE(this->script.Problems().empty());
 }
 
 TYPED_TEST(VektPracticeWindow, TabChangeWritesTheStatementAndClearsTheFields)

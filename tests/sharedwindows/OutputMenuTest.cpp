@@ -66,7 +66,6 @@ TEST_F(OutputMenuTest, HelpInformationAndExitInEveryWindow)
         EXPECT_FALSE(w->Visible()) << "\"Выход\" closes the window";
     }
     QDir::setCurrent(previousDir);
-    EXPECT_TRUE(script.Problems().empty());
     EXPECT_TRUE(script.MessageBoxes().empty());
 }
 

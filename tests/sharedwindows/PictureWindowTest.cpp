@@ -22,7 +22,6 @@ TEST_F(ProgramTest, EveryTaskPictureLoadsIntoThePictureWindow)
         EXPECT_FALSE(Form_kart->Visible());
     }
     QDir::setCurrent(previous);
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

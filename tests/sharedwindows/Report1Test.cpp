@@ -121,7 +121,6 @@ TEST_F(Report1Test, PreviewIsAModalWindowAndActivatesTheOutputWindowWhenClosed)
     EXPECT_EQ(script.Log()[0].kind, ui::Shown::Kind::Dialog);
     EXPECT_EQ(script.Log()[0].caption, "Предварительный просмотр");
     EXPECT_FALSE(Form_report1->Visible()) << "the report form itself is never shown";
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(Report1Test, PrintWithoutPrinterShowsAnErrorBoxAndActivatesNothing)

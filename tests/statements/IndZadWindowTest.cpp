@@ -100,7 +100,6 @@ protected:
             fields[i]->SetText(student[i]);
         script.AnswerModal(W(), std::move(act));
         ASSERT_TRUE(ui::UserClick(S().Button4));
-        ASSERT_TRUE(script.Problems().empty()) << script.Problems().front();
         EXPECT_EQ(W().Request.variantNumber, kVariant);
     }
 

@@ -1,3 +1,4 @@
+#include "ui/Script.h"
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -9,5 +10,11 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A script ends inside its test (a local or a fixture member), so the failure lands
+    // on the test that queued the answers no window took.
+    ui::Script::SetLeftoverProblemsHandler([](const std::vector<std::string>& problems) {
+        for (const std::string& problem : problems)
+            ADD_FAILURE() << "ui::Script: " << problem;
+    });
     return RUN_ALL_TESTS();
 }

@@ -50,7 +50,6 @@ TEST_F(Activation, RunsAgainWhenAnOwnModalChildCloses)
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
     EXPECT_EQ(child->events, (Events{"show", "activate"}));
     EXPECT_FALSE(child->Visible());
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(Activation, NestedModalWindowsActivateTheOneBelowInTurn)
@@ -69,7 +68,6 @@ TEST_F(Activation, NestedModalWindowsActivateTheOneBelowInTurn)
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
     ASSERT_EQ(script.Log().size(), 2u);
     EXPECT_EQ(script.Log()[1].form, grandchild);
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(Activation, ModalDialogCountsAsOwnWindow)
@@ -112,8 +110,9 @@ TEST_F(Activation, UnansweredModalIsClosedAndReported)
     ui::UserClick(main->Button1);
     EXPECT_FALSE(child->Visible());
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
-    ASSERT_EQ(script.Problems().size(), 1u);
-    EXPECT_NE(script.Problems()[0].find("Form_child"), std::string::npos);
+    const std::vector<std::string> problems = script.TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("Form_child"), std::string::npos);
 }
 
 } // namespace

@@ -137,7 +137,6 @@ TEST_F(EnterAndEsc, EnterPressesTheFocusedButtonEscNothing)
     EXPECT_EQ(main->events, (Events{"open", "activate", "back"}));
     ASSERT_FALSE(script.Log().empty());
     EXPECT_EQ(script.Log().back().caption, "Предварительный просмотр") << "Enter pressed the modal form's button";
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 // No button is a form's default: Enter in a field or on another control presses none.
@@ -218,7 +217,6 @@ TEST_F(SaveDialog, RecordsWhatWasProposedAndReturnsTheChosenNameAsIs)
     EXPECT_EQ(script.Log()[0].caption, "Сохранить как");
     EXPECT_EQ(script.Log()[0].text, "03-205 №7  2002г..doc");
     EXPECT_EQ(script.Log()[0].filter, "Homework files (*.doc)|*.doc|All files (*.*)|*.*");
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

@@ -58,7 +58,6 @@ TEST(Program, ClosingTheMainFormEndsItWithAModalWindowOpen)
     EXPECT_FALSE(main->Visible());
     EXPECT_FALSE(child->Visible());
     EXPECT_FALSE(other->Visible());
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST(Program, EventLoopGoesOnAfterAnExceptionInAHandler)

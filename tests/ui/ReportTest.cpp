@@ -221,7 +221,6 @@ TEST_F(ReportTest, PreviewShowsEveryPageUnderItsCaption)
     form.QuickRep1.Preview();
     EXPECT_EQ(title, QString("Предварительный просмотр"));
     EXPECT_EQ(previewPages, expectedPages);
-    EXPECT_TRUE(script.Problems().empty());
 }
 
 TEST_F(ReportTest, UnscriptedPreviewBlocksEveryWindowAndReturnsWhenClosed)
