@@ -153,13 +153,14 @@ void TForm_otv_group::N7Click()
 }
 
 // A failed save leaves any existing file whole and raises the error for the message
-// box; the report keeps the run's text then.
+// box; the report keeps the run's text then. The answers file is readable by its owner
+// only: students may share the computer.
 void TForm_otv_group::N2Click()
 {
     if (!ChooseSaveName(Edit1.Text(), "group.lhw"))
         return;
     FillReport(answers::GroupAnswerLines::Screen);
-    SaveReportText();
+    SaveReportText(ui::FileAccess::OwnerOnly);
     Form_report1->QRLabel1.SetCaption("Вариант");
 }
 
@@ -168,5 +169,5 @@ void TForm_otv_group::N3Click()
     if (!ChooseSaveAsName(Edit1.Text(), ".lhw"))
         return;
     FillReport(answers::GroupAnswerLines::Printed);
-    SaveReportText();
+    SaveReportText(ui::FileAccess::OwnerOnly);
 }

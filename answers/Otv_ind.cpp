@@ -76,11 +76,12 @@ void TForm_otv_ind::FillReport()
 }
 
 // A failed save leaves any existing file whole and raises the error for the message
-// box; the report keeps its lines then.
+// box; the report keeps its lines then. The answers file is readable by its owner only:
+// students may share the computer.
 void TForm_otv_ind::SaveReport()
 {
     FillReport();
-    SaveReportText();
+    SaveReportText(ui::FileAccess::OwnerOnly);
 }
 
 void TForm_otv_ind::N7Click()

@@ -32,6 +32,17 @@ int PasswordCommand::run() const
         err << "Не задана переменная HOME: некуда сохранить пароль; пароль не изменён.\n";
         return 1;
     }
+    // Root writing under someone's HOME or XDG_CONFIG_HOME would write and change modes
+    // wherever that account's links point.
+    if (scope == Scope::User && runAsRoot) {
+        err << "Пароль не сохранён: от имени root задаётся только общий пароль (linal-password --system); "
+               "свой пароль учётная запись задаёт сама.\n";
+        return 1;
+    }
+    if (const QString obstacle = teacher_password::obstacleToStore(scope); !obstacle.isEmpty()) {
+        err << "Пароль не сохранён: " << obstacle.toStdString() << '\n';
+        return 1;
+    }
 
     const std::optional<std::string> first = ask("Новый пароль преподавателя: ");
     const std::optional<std::string> second = first ? ask("Повторите пароль: ") : std::nullopt;
@@ -48,14 +59,20 @@ int PasswordCommand::run() const
         err << "Пустой пароль не принимается; пароль не изменён.\n";
         return 1;
     }
+    const QString text = QString::fromStdString(password);
+    if (const QString unmatchable = teacher_password::unmatchableReason(text); !unmatchable.isEmpty()) {
+        err << "Пароль не сохранён: " << unmatchable.toStdString() << ".\n";
+        return 1;
+    }
 
-    const QString failure = teacher_password::store(scope, QString::fromStdString(password));
-    const QString path = scope == Scope::System ? teacher_password::files().system : teacher_password::files().user;
+    QString written;
+    const QString failure = teacher_password::store(scope, text, &written);
     if (!failure.isEmpty()) {
         err << "Пароль не сохранён: " << failure.toStdString() << '\n';
         return 1;
     }
-    out << "Пароль сохранён в " << path.toStdString() << '\n';
+    out << "Пароль сохранён в " << written.toStdString() << '\n';
+    const QString path = scope == Scope::System ? teacher_password::files().system : teacher_password::files().user;
     if (scope == Scope::System)
         out << "Пока этот файл есть, программа принимает только этот пароль.\n";
     else if (teacher_password::fileInForce() != path)

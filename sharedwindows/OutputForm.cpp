@@ -2,6 +2,36 @@
 #include "sharedwindows/HelpFile.h"
 #include "sharedwindows/Info.h"
 #include "sharedwindows/Report1.h"
+#include "ui/RtfWriter.h"
+
+namespace {
+
+// C0 controls, DEL, and the C1 controls U+0080 to U+009F, which UTF-8 writes C2 80 to C2 9F.
+bool HoldsAControlCharacter(const std::string& utf8)
+{
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        if (byte == 0xC2 && i + 1 < utf8.size()) {
+            const auto next = static_cast<unsigned char>(utf8[i + 1]);
+            if (next >= 0x80 && next <= 0x9F)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Another account's link at the name would take the file where that account chose.
+bool NameIsFree(const std::string& fileName)
+{
+    if (!ui::LeadsThroughAnothersLink(fileName))
+        return true;
+    ui::MessageBox(OutputForm::AnothersLinkMessage(fileName), "Ошибка", ui::MessageIcon::Error);
+    return false;
+}
+
+} // namespace
 
 OutputForm::OutputForm(std::string_view name) : ui::Form(name)
 {
@@ -16,17 +46,27 @@ void OutputForm::N14Click() { help_file::open(); }
 
 void OutputForm::N15Click() { Form_info->ShowModal(); }
 
+std::string OutputForm::AnothersLinkMessage(const std::string& fileName)
+{
+    return "Под именем \"" + fileName +
+           "\" стоит символическая ссылка другого пользователя: файл попал бы туда, куда она указывает. "
+           "Файл не сохранён.";
+}
+
 bool OutputForm::DesignationIsAFileName(const std::string& designation)
 {
-    if (designation.find_first_of("/\\") == std::string::npos)
+    const char* refusal = designation.find_first_of("/\\") != std::string::npos ? FolderInDesignation
+                          : HoldsAControlCharacter(designation)                  ? ControlInDesignation
+                                                                                 : nullptr;
+    if (!refusal)
         return true;
-    ui::MessageBox(FolderInDesignation, "Ошибка", ui::MessageIcon::Error);
+    ui::MessageBox(refusal, "Ошибка", ui::MessageIcon::Error);
     return false;
 }
 
 bool OutputForm::ChooseSaveName(const std::string& designation, const std::string& suffix)
 {
-    if (!DesignationIsAFileName(designation))
+    if (!DesignationIsAFileName(designation) || !NameIsFree(designation + suffix))
         return false;
     SaveFileName = designation + suffix;
     return true;
@@ -39,7 +79,7 @@ bool OutputForm::ChooseSaveAsName(const std::string& designation, const std::str
     SaveDialog1.Title = "Сохранить как";
     SaveDialog1.FileName = designation + extension;
     SaveDialog1.Filter = "Homework files (*" + extension + ")|*" + extension + "|All files (*.*)|*.*";
-    if (!SaveDialog1.Execute())
+    if (!SaveDialog1.Execute() || !NameIsFree(SaveDialog1.FileName))
         return false;
     SaveFileName = SaveDialog1.FileName;
     return true;
@@ -52,8 +92,8 @@ void OutputForm::ClearReport()
     Form_report1->QRLabel2.SetCaption("");
 }
 
-void OutputForm::SaveReportText() const
+void OutputForm::SaveReportText(ui::FileAccess access) const
 {
-    Form_report1->QRRichText1.Lines.SaveToFile(SaveFileName);
+    ui::WriteWholeFile(SaveFileName, ui::rtf::document(Form_report1->QRRichText1.Lines.lines()), access);
     Form_report1->QRRichText1.Lines.Clear();
 }

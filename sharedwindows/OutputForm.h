@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Ui.h"
+#include "ui/WholeFile.h"
 #include <string>
 #include <string_view>
 
@@ -36,14 +37,22 @@ public:
     static constexpr const char* FolderInDesignation =
         "Обозначение варианта задаёт имя файла и не может содержать знаки \"/\" и \"\\\": "
         "файл сохраняется в текущей папке. Файл не сохранён.";
+    // The error box of a designation holding a line break, a tab or another control
+    // character, which would end up in the file's name.
+    static constexpr const char* ControlInDesignation =
+        "Обозначение варианта задаёт имя файла и не может содержать управляющие знаки (перевод строки, "
+        "табуляцию и подобные). Файл не сохранён.";
+    // The error box of a file name at which another account's symbolic link stands.
+    static std::string AnothersLinkMessage(const std::string& fileName);
 
 protected:
     // The designation names the saved file, which lies in the current folder: one that
-    // holds a folder separator is refused with an error box, and false means nothing is
-    // to be written. A backslash counts too, as the files are read on Windows as well.
+    // holds a folder separator or a control character is refused with an error box, and
+    // false means nothing is to be written. A backslash counts too, as the files are read
+    // on Windows as well.
     static bool DesignationIsAFileName(const std::string& designation);
     // "Сохранить": SaveFileName := the designation plus `suffix`; false, with nothing
-    // changed, when the designation is refused.
+    // changed, when the designation or the name is refused.
     bool ChooseSaveName(const std::string& designation, const std::string& suffix);
     // "Сохранить как": proposes the designation plus `extension` with the homework filter
     // of that extension; true, with SaveFileName set, once the user chose a name. The
@@ -51,7 +60,7 @@ protected:
     bool ChooseSaveAsName(const std::string& designation, const std::string& extension);
     // Writes the report's text to SaveFileName and empties it. A failed write raises,
     // leaves any existing file whole and the report's text in place.
-    void SaveReportText() const;
+    void SaveReportText(ui::FileAccess access = ui::FileAccess::Usual) const;
     // Empties the report's text and both its labels: the group outputs have no title.
     static void ClearReport();
 };

@@ -2,6 +2,7 @@
 // only its Argon2id hash, in this account's settings file or, with --system run as
 // root, in the program's system-wide one.
 #include "app/PasswordCommand.h"
+#include "app/TeacherPassword.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -20,8 +21,18 @@ std::optional<std::string> readWithoutEcho(const char* prompt)
         silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &silent);
     }
+    // A line longer than the password field could hold in any letters is refused
+    // anyway: what is kept of it is enough to tell, and a huge input costs no memory.
+    constexpr std::size_t kKeptBytes = 4 * std::size_t{teacher_password::kMaxLength} + 2;
     std::string line;
-    const bool read = static_cast<bool>(std::getline(std::cin, line));
+    bool read = false;
+    for (char c; std::cin.get(c);) {
+        read = true;
+        if (c == '\n')
+            break;
+        if (line.size() < kKeptBytes)
+            line += c;
+    }
     if (terminal) {
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         std::cout << '\n';

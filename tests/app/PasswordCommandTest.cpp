@@ -1,10 +1,13 @@
 #include "app/PasswordCommand.h"
 #include "tests/app/PasswordFiles.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/OtherAccount.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <deque>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -38,6 +41,15 @@ ToolRun RunCommand(std::vector<std::string> arguments, std::deque<std::string> t
     return run;
 }
 
+// Letters of two bytes each, one character of the password field each.
+const std::string kLongest = [] {
+    std::string text;
+    for (int i = 0; i < teacher_password::kMaxLength; ++i)
+        text += "я";
+    return text;
+}();
+const std::string kTooLong = kLongest + "я";
+
 TEST(PasswordCommand, WritesOnlyWhatItShouldAndSaysSo)
 {
     const struct {
@@ -63,6 +75,19 @@ TEST(PasswordCommand, WritesOnlyWhatItShouldAndSaysSo)
         {"system not as root", {"--system"}, {"Админ", "Админ"}, false, false, 1, "от имени root", nullptr, nullptr},
         {"no HOME", {}, {"Учитель", "Учитель"}, false, true, 1, "Не задана переменная HOME", nullptr, nullptr},
         {"unknown option", {"--sistem"}, {"x", "x"}, true, false, 2, "Использование", nullptr, nullptr},
+        // Root would write wherever the links of the account whose HOME it was given point.
+        {"user as root", {}, {"Учитель", "Учитель"}, true, false, 1, "Пароль не сохранён: от имени root", nullptr,
+         nullptr},
+        // What the password field takes, and what it never could.
+        {"the longest", {}, {kLongest, kLongest}, false, false, 0, "Пароль сохранён", "user", kLongest.c_str()},
+        {"too long", {}, {kTooLong, kTooLong}, false, false, 1, "Пароль не сохранён: он длиннее 32767", nullptr,
+         nullptr},
+        {"NUL", {}, {std::string("a\0b", 3), std::string("a\0b", 3)}, false, false, 1,
+         "Пароль не сохранён: в нём управляющий знак (код 0)", nullptr, nullptr},
+        {"escape", {}, {"a\x1b[0m", "a\x1b[0m"}, false, false, 1, "управляющий знак (код 27)", nullptr, nullptr},
+        {"tab", {}, {"a\tb", "a\tb"}, false, false, 1, "управляющий знак (код 9)", nullptr, nullptr},
+        {"C1 control", {}, {"a\u0085b", "a\u0085b"}, false, false, 1, "управляющий знак (код 133)", nullptr, nullptr},
+        {"system too long", {"--system"}, {kTooLong, kTooLong}, true, false, 1, "он длиннее", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +132,79 @@ TEST(PasswordCommand, AFailedWriteExitsNonZeroAndSaysWhy)
     EXPECT_EQ(teacher_password::status(), teacher_password::Status::Unset);
 }
 
+// A folder or file of the password that is a link, or another account's, is refused
+// before anything is asked, and what the link points to stays as it was.
+TEST(PasswordCommand, RefusesALinkOrAnothersFolderBeforeAsking)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    const struct {
+        const char* name;
+        const char* says;
+        bool needsRoot;
+        std::function<void(const PasswordFiles& files, const QString& elsewhere)> prepare;
+    } cases[] = {
+        {"the folder a link", "символическая ссылка, а не папка", false,
+         [](const PasswordFiles& files, const QString& elsewhere) {
+             ASSERT_TRUE(QFile::link(elsewhere, QFileInfo(files.files.user).absolutePath()));
+         }},
+        {"the file a link", "символическая ссылка, а не файл", false,
+         [](const PasswordFiles& files, const QString& elsewhere) {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(files.files.user).absolutePath()));
+             ASSERT_TRUE(QFile::link(elsewhere + "/notes.txt", files.files.user));
+         }},
+        {"another's folder", "принадлежит другому пользователю", true,
+         [&](const PasswordFiles& files, const QString&) {
+             const QString folder = QFileInfo(files.files.user).absolutePath();
+             ASSERT_TRUE(QDir().mkpath(folder));
+             ASSERT_EQ(chown(QFile::encodeName(folder).constData(), *other, *other), 0);
+         }},
+        {"another's file", "принадлежит другому пользователю", true,
+         [&](const PasswordFiles& files, const QString&) {
+             files.write(Scope::User, "[teacher]\n");
+             ASSERT_EQ(chown(QFile::encodeName(files.files.user).constData(), *other, *other), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (!RunningAsRoot() || !other)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            continue;
+        }
+        PasswordFiles files;
+        const QString elsewhere = files.dir.filePath("elsewhere");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        Put(elsewhere + "/notes.txt", "notes");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath()));
+        c.prepare(files, elsewhere);
+        const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.asked, 0);
+        EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Contents(elsewhere + "/notes.txt"), QByteArray("notes"));
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"notes.txt"});
+    }
+}
+
+// Through the account's own link above the settings folder, the line names the file
+// that now holds the record.
+TEST(PasswordCommand, TheSuccessLineNamesTheFileWritten)
+{
+    PasswordFiles files;
+    const QString realConfig = files.dir.filePath("real-config");
+    ASSERT_TRUE(QDir().mkpath(realConfig));
+    const QString configFolder = QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(configFolder).absolutePath()));
+    ASSERT_TRUE(QFile::link(realConfig, configFolder));
+    const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QString written = QFileInfo(realConfig).canonicalFilePath() + "/linal-course/linal.conf";
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Пароль сохранён в " + written.toStdString());
+    EXPECT_TRUE(QFileInfo(written).isFile());
+}
+
 TEST(PasswordCommand, AUserPasswordUnderASystemOneIsSaidToBeIgnored)
 {
     PasswordFiles files;
@@ -124,6 +222,13 @@ protected:
     {
         QProcess tool;
         tool.setProcessEnvironment(environment);
+        if (account) {
+            const uid_t uid = *account;
+            tool.setChildProcessModifier([uid] {
+                if (!BecomeAccount(uid))
+                    _exit(126);
+            });
+        }
         tool.start(QStringLiteral(LINAL_PASSWORD_TOOL), {});
         EXPECT_TRUE(tool.waitForStarted());
         tool.write(input);
@@ -140,7 +245,20 @@ protected:
         return environment;
     }
 
+    // Root is refused a password of its own: as root, the tool then runs under another
+    // uid that owns the home. False when there is none to take.
+    bool AsTheHomesOwnAccount()
+    {
+        if (!RunningAsRoot())
+            return true;
+        account = UnusedUid();
+        if (!account || chown(QFile::encodeName(home.path()).constData(), *account, *account) != 0)
+            return false;
+        return true;
+    }
+
     QTemporaryDir home;
+    std::optional<uid_t> account;
 };
 
 TEST_F(PasswordTool, WithoutHOMEItRefuses)
@@ -155,8 +273,9 @@ TEST_F(PasswordTool, WithoutHOMEItRefuses)
 
 TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root writes into any home; needs an ordinary user";
+    // Root writes into any home: as root, the tool runs under the home's own account.
+    if (!AsTheHomesOwnAccount())
+        GTEST_SKIP() << "no account other than root to run the tool as";
     ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const ToolRun run = Start(Environment(), "Учитель\nУчитель\n");
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -167,6 +286,8 @@ TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 
 TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
 {
+    if (!AsTheHomesOwnAccount())
+        GTEST_SKIP() << "no account other than root to run the tool as";
     const ToolRun run = Start(Environment(), "Учитель 7\r\nУчитель 7\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString file = home.filePath(".config/linal-course/linal.conf");
@@ -179,6 +300,72 @@ TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
     teacher_password::setFilesForTests({home.filePath("no-system-file"), file});
     EXPECT_TRUE(teacher_password::matches("Учитель 7"));
     teacher_password::clearTestFiles();
+}
+
+TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root can be refused as root";
+    const ToolRun run = Start(Environment(), "Учитель\nУчитель\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out;
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(".config")));
+}
+
+// The tool writes only into a real folder and file of its account's, and only a password
+// the password window can take; a 50 MB line is refused like any line too long.
+TEST_F(PasswordTool, RefusesALinkedFolderOrFileAndPasswordsTheWindowCannotTake)
+{
+    if (!AsTheHomesOwnAccount())
+        GTEST_SKIP() << "no account other than root to run the tool as";
+    const QByteArray tooLong = QByteArray::fromStdString(kTooLong);
+    const QByteArray huge(50 * 1024 * 1024, 'x');
+    const struct {
+        const char* name;
+        const char* link; // what is made a link to the folder "elsewhere"
+        QByteArray password;
+        const char* says;
+    } cases[] = {
+        {"the folder a link", ".config/linal-course", "Учитель", "символическая ссылка"},
+        {"the file a link", ".config/linal-course/linal.conf", "Учитель", "символическая ссылка"},
+        {"too long", nullptr, tooLong, "длиннее"},
+        {"50 MB", nullptr, huge, "длиннее"},
+        {"escape", nullptr, "Учитель\x1b", "управляющий знак"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A home of its own for each case, under the account's.
+        const QDir caseHome(home.filePath(QString::number(++n)));
+        const QString elsewhere = caseHome.filePath("elsewhere");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_TRUE(QDir().mkpath(caseHome.filePath(".config")));
+        if (c.link) {
+            ASSERT_TRUE(QDir().mkpath(caseHome.filePath(".config/linal-course")));
+            QDir(caseHome.filePath(c.link)).removeRecursively();
+            ASSERT_TRUE(QFile::link(std::string(c.link).ends_with(".conf") ? elsewhere + "/notes.txt" : elsewhere,
+                                    caseHome.filePath(c.link)));
+        }
+        if (account) {
+            for (const QString& name : {QString("."), QString("elsewhere"), QString(".config"),
+                                        QString(".config/linal-course"), QString(c.link)}) {
+                const QFileInfo info(caseHome.filePath(name));
+                if (!name.isEmpty() && (info.exists() || info.isSymLink())) {
+                    ASSERT_EQ(lchown(QFile::encodeName(info.filePath()).constData(), *account, *account), 0);
+                }
+            }
+        }
+        QProcessEnvironment environment = Environment();
+        environment.insert("HOME", caseHome.path());
+        const ToolRun run = Start(environment, c.password + "\n" + c.password + "\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out.substr(0, 300);
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written where a link points";
+        EXPECT_FALSE(QFileInfo(caseHome.filePath(".config/linal-course/linal.conf")).isFile());
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tests/app/SettingsFixture.h"
 #include "app/TeacherPassword.h"
 #include <QFile>
+#include <QLineEdit>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,6 +201,33 @@ TEST_F(PasswordWindowTest, AMalformedRecordSaysSoAndOpensNothing)
     EXPECT_EQ(script.MessageBoxes()[0].icon, ui::MessageIcon::Error);
     EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
     EXPECT_FALSE(Form_parol->Visible());
+}
+
+// A FIFO in place of the settings file would hold the window forever on "ok": it is no
+// record, the window says so and opens nothing.
+TEST_F(PasswordWindowTest, AFifoInPlaceOfTheSettingsFileSaysSoAndOpensNothing)
+{
+    const QString path = files.path(teacher_password::Scope::User);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Start();
+    Compose(3, [&] {
+        ui::UserType(Form_parol->Edit1, Password);
+        ui::UserClick(Form_parol->Button1);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::malformedMessage().toStdString());
+    EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+// The password tool refuses longer passwords, as this field could never hold them.
+TEST_F(PasswordWindowTest, TheFieldHoldsTheLongestPasswordTheToolAccepts)
+{
+    Start();
+    Form_parol->Edit1.SetText(std::string(teacher_password::kMaxLength + 10, 'a'));
+    EXPECT_EQ(Form_parol->Edit1.Text().size(), std::size_t{teacher_password::kMaxLength});
+    Form_parol->Edit1.SetText("");
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "tests/app/PasswordFiles.h"
 #include "app/PasswordHash.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/OtherAccount.h"
 #include "tests/support/SmallTmpfs.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -169,33 +175,174 @@ TEST_F(TeacherPasswordTest, AMalformedSystemFileOpensNothingEvenWithAGoodUserOne
 
 TEST_F(TeacherPasswordTest, AnUnreadableSystemFileIsMalformed)
 {
-    if (RunningAsRoot())
-        GTEST_SKIP() << "root reads any file; needs an ordinary user";
     files.store(Scope::System, "Администратор");
     ASSERT_TRUE(QFile::setPermissions(files.files.system, QFileDevice::WriteOwner));
-    EXPECT_EQ(teacher_password::status(), Status::Malformed);
-    EXPECT_FALSE(teacher_password::matches("Администратор"));
+    const auto check = [] {
+        return (teacher_password::status() == Status::Malformed ? 1 : 0) |
+               (teacher_password::matches("Администратор") ? 2 : 0);
+    };
+    if (!RunningAsRoot()) {
+        EXPECT_EQ(check(), 1);
+        return;
+    }
+    // Root reads any file: another uid checks, with the folders open to it.
+    const std::optional<uid_t> other = UnusedUid();
+    if (!other)
+        GTEST_SKIP() << "no unused uid to check as";
+    ASSERT_TRUE(QFile::setPermissions(files.dir.path(), QFile::permissions(files.dir.path()) | QFileDevice::ExeOther));
+    EXPECT_EQ(RunAsAccount(*other, check), 1);
+}
+
+// What an account other than the files' owner gets from the check: the status, whether
+// the user's password opens and whether the system file is in force.
+struct SeenByAnother {
+    Status status;
+    bool userPasswordOpens;
+    bool systemInForce;
+};
+
+constexpr const char* kStudentsOwn = "Студент";
+
+// The system file behind a folder the checking account may not search: the folder itself
+// closed (0750 with the file readable, as an administrator hides the hash) or the one
+// above it (0700). That account's own password file must then open nothing: the system
+// file may well exist. Only where the system says "no such file" does the own file count.
+TEST(TeacherPasswordUnseen, ASystemFileThisAccountCannotSeeOpensNothing)
+{
+    const struct {
+        const char* name;
+        bool systemFile;
+        const char* closed; // "folder", "parent" or nothing
+        mode_t mode;
+        SeenByAnother seen;
+    } cases[] = {
+        {"no system file, folders open", false, nullptr, 0755, {Status::Ready, true, false}},
+        {"system folder 0750", true, "folder", 0750, {Status::Malformed, false, true}},
+        {"system folder 0750, no file in it", false, "folder", 0750, {Status::Malformed, false, true}},
+        {"folder above 0700", true, "parent", 0700, {Status::Malformed, false, true}},
+        {"folder above 0700, no file", false, "parent", 0700, {Status::Malformed, false, true}},
+    };
+    const std::optional<uid_t> other = UnusedUid();
+    if (RunningAsRoot() && !other)
+        GTEST_SKIP() << "no unused uid to check as";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PasswordFiles files;
+        files.store(Scope::User, kStudentsOwn);
+        const QString systemFolder = QFileInfo(files.files.system).absolutePath();
+        if (c.systemFile)
+            files.store(Scope::System, "Администратор");
+        else
+            ASSERT_TRUE(QDir().mkpath(systemFolder));
+        const QString closed = c.closed == nullptr             ? QString()
+                               : std::string(c.closed) == "folder" ? systemFolder
+                                                                  : QFileInfo(systemFolder).absolutePath();
+        const auto check = [&] {
+            const SeenByAnother seen{teacher_password::status(), teacher_password::matches(kStudentsOwn),
+                                     teacher_password::fileInForce() == files.files.system};
+            return (seen.status == Status::Ready ? 1 : seen.status == Status::Malformed ? 2 : 0) |
+                   (seen.userPasswordOpens ? 4 : 0) | (seen.systemInForce ? 8 : 0);
+        };
+        int result = 0;
+        if (RunningAsRoot()) {
+            // Root searches any folder, so another uid checks: one that owns the user's
+            // files and is neither the owner nor in the group of the system folders.
+            ASSERT_TRUE(QFile::setPermissions(files.dir.path(), QFile::permissions(files.dir.path()) |
+                                                                    QFileDevice::ExeOther | QFileDevice::ReadOther));
+            for (QString path = files.files.user; path != files.dir.path(); path = QFileInfo(path).absolutePath())
+                ASSERT_EQ(lchown(QFile::encodeName(path).constData(), *other, *other), 0) << path.toStdString();
+            if (!closed.isEmpty()) {
+                ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), c.mode), 0);
+            }
+            result = RunAsAccount(*other, check);
+            ASSERT_NE(result, -1) << "the child could not become uid " << *other;
+        } else {
+            // An ordinary owner is bound by the owner's bits: without them the folder is
+            // as closed to it as 0750 or 0700 is to the others.
+            if (!closed.isEmpty()) {
+                ASSERT_EQ(chmod(QFile::encodeName(closed).constData(), c.mode & 0077), 0);
+            }
+            result = check();
+        }
+        if (!closed.isEmpty())
+            chmod(QFile::encodeName(closed).constData(), 0755);
+        const Status status = (result & 3) == 1   ? Status::Ready
+                              : (result & 3) == 2 ? Status::Malformed
+                                                  : Status::Unset;
+        const SeenByAnother seen{status, (result & 4) != 0, (result & 8) != 0};
+        EXPECT_EQ(seen.status, c.seen.status);
+        EXPECT_EQ(seen.userPasswordOpens, c.seen.userPasswordOpens);
+        EXPECT_EQ(seen.systemInForce, c.seen.systemInForce);
+    }
+}
+
+// The status of the password files, or nothing when the check did not come back within a
+// second (it waits on a FIFO): the FIFO then gets a writer, so the check ends after all.
+std::optional<Status> StatusWithinASecond(const QString& fifo)
+{
+    std::future<Status> check = std::async(std::launch::async, [] { return teacher_password::status(); });
+    if (check.wait_for(std::chrono::seconds(1)) == std::future_status::ready)
+        return check.get();
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    check.wait();
+    return std::nullopt;
+}
+
+// A FIFO, a device or a folder at a password path holds no record and is never opened:
+// reading a FIFO waits for a writer that never comes.
+TEST(TeacherPasswordUnseen, ANonRegularFileIsMalformedAndNeverOpened)
+{
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> make;
+    } kinds[] = {
+        {"a FIFO", [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        {"a link to a device", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a link that leads nowhere", [](const QString& path) { return QFile::link(path + ".gone", path); }},
+    };
+    for (const auto& kind : kinds) {
+        for (const Scope scope : {Scope::User, Scope::System}) {
+            SCOPED_TRACE(std::string(kind.name) + (scope == Scope::User ? " as the user file" : " as the system file"));
+            PasswordFiles files;
+            if (scope == Scope::System)
+                files.store(Scope::User, kStudentsOwn);
+            const QString path = files.path(scope);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+            ASSERT_TRUE(kind.make(path));
+            EXPECT_EQ(StatusWithinASecond(path), std::optional(Status::Malformed));
+            EXPECT_FALSE(teacher_password::matches(kStudentsOwn));
+            EXPECT_EQ(teacher_password::fileInForce(), path);
+        }
+    }
 }
 
 // A store into the system file's folder as `breakIt` left it must fail, say why, and
-// leave the user's record in force.
-void ExpectTheStoreFails(const std::function<void(const QString& folder)>& breakIt)
+// leave the password check as `after`.
+void ExpectTheStoreFails(const std::function<void(const QString& folder)>& breakIt, Status after)
 {
     PasswordFiles files;
     files.store(Scope::User, "старый");
     breakIt(QFileInfo(files.files.system).absolutePath());
     EXPECT_NE(teacher_password::store(Scope::System, "новый"), QString());
     EXPECT_FALSE(QFileInfo::exists(files.files.system));
-    EXPECT_TRUE(teacher_password::matches("старый"));
+    EXPECT_EQ(teacher_password::status(), after);
+    EXPECT_EQ(teacher_password::matches("старый"), after == Status::Ready);
 }
 
+// A plain file in place of the system folder is an administrator's mistake: the check
+// takes no guess that there is no system password, and the user's record opens nothing.
 TEST(TeacherPasswordStore, AFolderTakenByAPlainFileFailsTheStore)
 {
-    ExpectTheStoreFails([](const QString& folder) {
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
-        QFile blocker(folder);
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    });
+    ExpectTheStoreFails(
+        [](const QString& folder) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QFile blocker(folder);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        },
+        Status::Malformed);
 }
 
 // As under a home folder the account may not write into.
@@ -203,11 +350,86 @@ TEST(TeacherPasswordStore, AReadOnlyParentFolderFailsTheStore)
 {
     if (RunningAsRoot())
         GTEST_SKIP() << "root writes into any folder; needs an ordinary user";
-    ExpectTheStoreFails([](const QString& folder) {
-        const QString parent = QFileInfo(folder).absolutePath();
-        ASSERT_TRUE(QDir().mkpath(parent));
-        ASSERT_TRUE(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    });
+    ExpectTheStoreFails(
+        [](const QString& folder) {
+            const QString parent = QFileInfo(folder).absolutePath();
+            ASSERT_TRUE(QDir().mkpath(parent));
+            ASSERT_TRUE(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        },
+        Status::Ready);
+}
+
+// A link in place of the folder or the file is refused, in both scopes, and what it
+// points to stays as it was: a store writes and sets modes only where it says.
+TEST(TeacherPasswordStore, NeverThroughASymbolicLink)
+{
+    for (const Scope scope : {Scope::User, Scope::System}) {
+        for (const bool linkedFolder : {true, false}) {
+            SCOPED_TRACE(std::string(scope == Scope::User ? "user" : "system") + (linkedFolder ? ", folder" : ", file"));
+            PasswordFiles files;
+            const QString path = files.path(scope);
+            const QString folder = QFileInfo(path).absolutePath();
+            const QString elsewhere = files.dir.filePath("elsewhere");
+            ASSERT_TRUE(QDir().mkpath(elsewhere));
+            ASSERT_TRUE(QFile::setPermissions(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                             QFileDevice::WriteOther | QFileDevice::ExeOther));
+            const QString victim = elsewhere + "/notes.txt";
+            Put(victim, "notes");
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            if (linkedFolder) {
+                ASSERT_TRUE(QFile::link(elsewhere, folder));
+            } else {
+                ASSERT_TRUE(QDir().mkpath(folder));
+                ASSERT_TRUE(QFile::link(victim, path));
+            }
+            EXPECT_NE(teacher_password::obstacleToStore(scope), QString());
+            const QString failure = teacher_password::store(scope, "пароль");
+            EXPECT_TRUE(failure.contains("символическая ссылка")) << failure.toStdString();
+            EXPECT_EQ(Contents(victim), QByteArray("notes"));
+            EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      QStringList{"notes.txt"});
+            EXPECT_EQ(QFileInfo(elsewhere).permissions() & QFileDevice::WriteOther, QFileDevice::WriteOther)
+                << "the mode of what the link points to is left alone";
+        }
+    }
+}
+
+// Ownership, not access: an account's own password lives in a folder and file of its own;
+// a system folder owned by an account is taken back, or that account could swap the record.
+TEST(TeacherPasswordStore, TheUserStoreRefusesAnothersFolderOrFileTheSystemStoreTakesItsFolderBack)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    if (!RunningAsRoot() || !other)
+        GTEST_SKIP() << "giving a file to another account needs root";
+    for (const bool folderOnly : {true, false}) {
+        SCOPED_TRACE(folderOnly ? "another's folder" : "another's file");
+        PasswordFiles files;
+        files.write(Scope::User, "[teacher]\n");
+        const QString folder = QFileInfo(files.files.user).absolutePath();
+        ASSERT_EQ(chown(QFile::encodeName(folderOnly ? folder : files.files.user).constData(), *other, *other), 0);
+        EXPECT_TRUE(teacher_password::obstacleToStore(Scope::User).contains("другому пользователю"));
+        EXPECT_TRUE(teacher_password::store(Scope::User, "пароль").contains("другому пользователю"));
+        EXPECT_EQ(Contents(files.files.user), QByteArray("[teacher]\n"));
+    }
+
+    PasswordFiles files;
+    const QString folder = QFileInfo(files.files.system).absolutePath();
+    files.write(Scope::System, "[teacher]\n");
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), *other, *other), 0);
+    ASSERT_EQ(chown(QFile::encodeName(files.files.system).constData(), *other, *other), 0);
+    EXPECT_EQ(teacher_password::obstacleToStore(Scope::System), QString());
+    ASSERT_EQ(teacher_password::store(Scope::System, "Администратор"), QString());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
+    ASSERT_EQ(stat(QFile::encodeName(files.files.system).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_TRUE(teacher_password::matches("Администратор"));
 }
 
 // On a full disk the record stays in Qt's buffer until the commit, whose failed flush

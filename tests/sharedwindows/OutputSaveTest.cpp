@@ -10,6 +10,7 @@
 #include "ui/RtfWriter.h"
 #include "ui/SaveFault.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/UnusedUid.h"
 #include "tests/support/SmallTmpfs.h"
 #include "engine/VariantDesignation.h"
 #include "tests/app/ProgramFixture.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +45,7 @@ struct OutputWindow {
     ui::Edit& (*designation)();
     std::string saveSuffix;
     void (*prepare)();
+    bool answers; // its files are the teacher's alone
 };
 
 template <class Window>
@@ -68,14 +71,20 @@ void GroupRun(Window& w)
 
 const OutputWindow kWindows[] = {
     {"individual assignment", []() -> OutputForm& { return *Form_ind_zad; },
-     []() -> ui::Edit& { return Form_ind_zad->Edit1; }, ".lhw", [] { Request(*Form_ind_zad); }},
+     []() -> ui::Edit& { return Form_ind_zad->Edit1; }, ".lhw", [] { Request(*Form_ind_zad); }, false},
     {"individual answers", []() -> OutputForm& { return *Form_otv_ind; },
-     []() -> ui::Edit& { return Form_otv_ind->Edit1; }, "otv.doc", [] { Request(*Form_otv_ind); }},
+     []() -> ui::Edit& { return Form_otv_ind->Edit1; }, "otv.doc", [] { Request(*Form_otv_ind); }, true},
     {"group answers", []() -> OutputForm& { return *Form_otv_group; },
-     []() -> ui::Edit& { return Form_otv_group->Edit1; }, "group.lhw", [] { GroupRun(*Form_otv_group); }},
+     []() -> ui::Edit& { return Form_otv_group->Edit1; }, "group.lhw", [] { GroupRun(*Form_otv_group); }, true},
     {"group assignment", []() -> OutputForm& { return *Form_group_zad; },
-     []() -> ui::Edit& { return Form_group_zad->Edit1; }, "group.doc", [] { GroupRun(*Form_group_zad); }},
+     []() -> ui::Edit& { return Form_group_zad->Edit1; }, "group.doc", [] { GroupRun(*Form_group_zad); }, false},
 };
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
 
 enum class Command { Save, SaveAs };
 
@@ -209,11 +218,22 @@ TEST_F(OutputSaveTest, ADesignationWithAFolderIsRefused)
     const QString current = QDir(work.path()).filePath("current");
     QDir::setCurrent(current);
     const std::string absolute = work.filePath("abs").toStdString();
-    const std::string refused[] = {"../x", "sub/x", "x/", absolute, "..\\x", "a\\b"};
+    // A pasted line break, tab or escape would become part of the file's name.
+    const struct {
+        std::string designation;
+        const char* says;
+    } refused[] = {
+        {"../x", OutputForm::FolderInDesignation},    {"sub/x", OutputForm::FolderInDesignation},
+        {"x/", OutputForm::FolderInDesignation},      {absolute, OutputForm::FolderInDesignation},
+        {"..\\x", OutputForm::FolderInDesignation},   {"a\\b", OutputForm::FolderInDesignation},
+        {"a\nb", OutputForm::ControlInDesignation},   {"a\tb", OutputForm::ControlInDesignation},
+        {"a\x1b[2Jb", OutputForm::ControlInDesignation}, {"a\rb", OutputForm::ControlInDesignation},
+        {"a\x7f", OutputForm::ControlInDesignation},  {"a\u0085b", OutputForm::ControlInDesignation},
+    };
     for (const OutputWindow& window : kWindows) {
         Open(window);
         for (const Command command : {Command::Save, Command::SaveAs}) {
-            for (const std::string& designation : refused) {
+            for (const auto& [designation, says] : refused) {
                 SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
                              ", " + designation);
                 window.designation().SetText(designation);
@@ -230,7 +250,7 @@ TEST_F(OutputSaveTest, ADesignationWithAFolderIsRefused)
                 EXPECT_EQ(log.back().kind, ui::Shown::Kind::MessageBox);
                 EXPECT_EQ(log.back().caption, "Ошибка");
                 EXPECT_EQ(log.back().icon, ui::MessageIcon::Error);
-                EXPECT_EQ(log.back().text, OutputForm::FolderInDesignation);
+                EXPECT_EQ(log.back().text, says);
                 EXPECT_EQ(ReportText(), std::vector<std::string>{"kept"});
                 EXPECT_EQ(window.form().SaveFileName, "before");
             }
@@ -248,6 +268,92 @@ TEST_F(OutputSaveTest, ADesignationWithAFolderIsRefused)
               QStringList{"current"})
         << "nothing written beside the current folder";
     EXPECT_EQ(QDir(current).entryList(QDir::Files | QDir::Hidden).size(), 12) << "only the accepted names";
+}
+
+// In a shared folder another account may put a link where a save writes, to the
+// teacher's notes or to a place of its own where the file would be created for it to
+// read. Both commands refuse such a name with the error box before anything is written;
+// the account's own links are followed as before.
+TEST_F(OutputSaveTest, AnotherAccountsLinkAtTheNameIsRefused)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    // Tests run as root: the link is given to a uid with no account, which needs no
+    // account to be created. An ordinary user cannot give a link away.
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const QString notes = work.filePath("notes.txt");
+    const QString nowhere = work.filePath("theirs/answers.doc");
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const bool anothers : {true, false}) {
+                for (const bool dangling : {false, true}) {
+                    SCOPED_TRACE(std::string(window.name) +
+                                 (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                                 (anothers ? ", another's link" : ", own link") + (dangling ? " to nowhere" : ""));
+                    Put(notes, "notes");
+                    QDir(work.filePath("theirs")).removeRecursively();
+                    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
+                    const QString target = Target(window, command, work.path());
+                    QFile::remove(target);
+                    ASSERT_TRUE(QFile::link(dangling ? nowhere : notes, target));
+                    if (anothers) {
+                        ASSERT_EQ(lchown(QFile::encodeName(target).constData(), *other, *other), 0);
+                    }
+                    const std::size_t boxesBefore = script.MessageBoxes().size();
+                    Choose(window, command, target);
+                    const auto boxes = script.MessageBoxes();
+                    const QString reached = dangling ? nowhere : notes;
+                    if (anothers) {
+                        ASSERT_EQ(boxes.size(), boxesBefore + 1) << "the error is shown";
+                        const std::string shownName =
+                            command == Command::Save ? kDesignation + window.saveSuffix : target.toStdString();
+                        EXPECT_EQ(boxes.back().caption, "Ошибка");
+                        EXPECT_EQ(boxes.back().icon, ui::MessageIcon::Error);
+                        EXPECT_EQ(boxes.back().text, OutputForm::AnothersLinkMessage(shownName));
+                        EXPECT_EQ(Contents(notes), QByteArray("notes"));
+                        EXPECT_FALSE(QFileInfo::exists(nowhere));
+                    } else {
+                        EXPECT_EQ(boxes.size(), boxesBefore);
+                        EXPECT_TRUE(Contents(reached).value_or("").startsWith("{\\rtf1")) << "written where it leads";
+                    }
+                    EXPECT_TRUE(QFileInfo(target).isSymLink()) << "the link stays";
+                    QFile::remove(target);
+                }
+            }
+        }
+        window.form().Close();
+    }
+    EXPECT_TRUE(script.Problems().empty());
+}
+
+// The answers are the teacher's alone: their files are 0600, also over a file another
+// account left open to everyone; an assignment file gets the usual mode.
+TEST_F(OutputSaveTest, AnswerFilesAreTheOwnersAlone)
+{
+    const mode_t oldMask = umask(022);
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const mode_t before : {mode_t{0}, mode_t{0666}}) {
+                SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                             (before ? ", over a 0666 file" : ", a new file"));
+                const QString target = Target(window, command, work.path());
+                QFile::remove(target);
+                if (before) {
+                    Put(target, kOld);
+                    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), before), 0);
+                }
+                Choose(window, command, target);
+                EXPECT_NE(Contents(target), kOld);
+                EXPECT_EQ(ModeOf(target), window.answers ? 0600u : before ? before : 0644u);
+            }
+        }
+        window.form().Close();
+    }
+    umask(oldMask);
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    EXPECT_TRUE(script.Problems().empty());
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "ui/SaveFault.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/SmallTmpfs.h"
+#include "tests/support/UnusedUid.h"
 #include "ui/WholeFile.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,6 +100,109 @@ TEST(WholeFileTest, AFullFileSystemRaisesAndLeavesTheFileAsItWas)
         EXPECT_EQ(Contents(path), kOld);
         EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
             << "only the old file and the filler";
+    }
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Sets the umask for one test and puts the old one back.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(umask(mask)) {}
+    ~Umask() { umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t old_;
+};
+
+// A file for its owner alone is 0600 whatever stood there, even a file left open to all;
+// otherwise a new file gets the umask's mode and a replaced one keeps its own.
+TEST(WholeFileTest, TheOwnersAloneOrTheUsualMode)
+{
+    const Umask mask(022);
+    const struct {
+        ui::FileAccess access;
+        mode_t before; // 0: no file before
+        mode_t after;
+    } cases[] = {
+        {ui::FileAccess::Usual, 0, 0644},       {ui::FileAccess::Usual, 0666, 0666},
+        {ui::FileAccess::Usual, 0640, 0640},    {ui::FileAccess::OwnerOnly, 0, 0600},
+        {ui::FileAccess::OwnerOnly, 0666, 0600}, {ui::FileAccess::OwnerOnly, 0644, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.access == ui::FileAccess::Usual ? "usual" : "owner only") + ", before " +
+                     std::to_string(c.before));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kName);
+        if (c.before) {
+            Put(path, kOld);
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), c.before), 0);
+        }
+        ui::WriteWholeFile(path.toStdString(), "new", c.access);
+        EXPECT_EQ(Contents(path), QByteArray("new"));
+        EXPECT_EQ(ModeOf(path), c.after);
+    }
+}
+
+// In a shared folder another account may put a link where a save writes: to the teacher's
+// notes, or to a place of its own where the file would be created for it to read. The
+// save raises and nothing is written there; the account's own links (root's count as its
+// own) are followed as the account made them.
+TEST(WholeFileTest, NeverWritesThroughAnotherAccountsLink)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    // Giving a link to another uid needs root; the uid needs no account.
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const struct {
+        const char* name;
+        bool anothers;     // the link at the name
+        bool toAnothers;   // the link leads on through another's link
+        bool targetExists; // the last link leads to an existing file
+    } cases[] = {
+        {"another's link to a file", true, false, true},
+        {"another's link to nowhere", true, false, false},
+        {"an own link to another's link", false, true, true},
+        {"an own link to a file", false, false, true},
+        {"an own link to nowhere", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath("notes.txt");
+        if (c.targetExists)
+            Put(notes, "notes");
+        const QString name = dir.filePath(kName);
+        const QString middle = dir.filePath("middle");
+        if (c.toAnothers) {
+            ASSERT_TRUE(QFile::link(notes, middle));
+            ASSERT_EQ(lchown(QFile::encodeName(middle).constData(), *other, *other), 0);
+        }
+        ASSERT_TRUE(QFile::link(c.toAnothers ? middle : notes, name));
+        if (c.anothers) {
+            ASSERT_EQ(lchown(QFile::encodeName(name).constData(), *other, *other), 0);
+        }
+        const bool refused = c.anothers || c.toAnothers;
+        EXPECT_EQ(ui::LeadsThroughAnothersLink(name.toStdString()), refused);
+        if (refused) {
+            EXPECT_EQ(FailedSave(name, "answers"),
+                      "Cannot create file \"" + name.toStdString() + "\". " + qt_error_string(EPERM).toStdString());
+            EXPECT_EQ(Contents(notes), c.targetExists ? std::optional<QByteArray>("notes") : std::nullopt);
+        } else {
+            ui::WriteWholeFile(name.toStdString(), "answers", ui::FileAccess::OwnerOnly);
+            EXPECT_EQ(Contents(notes), QByteArray("answers"));
+            EXPECT_EQ(ModeOf(notes), 0600u);
+        }
+        EXPECT_TRUE(QFileInfo(name).isSymLink()) << "the link stays as it was";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                  1u + (c.toAnothers ? 1u : 0u) + (QFileInfo::exists(notes) ? 1u : 0u))
+            << "no temporary file left";
     }
 }
 
