@@ -41,8 +41,9 @@ void TForm_test_la::LayOutAnswers()
     // Tab 5: the solution.
     const auto xyz = practice::SolutionEdits(*this);
     const char* names[] = {"X=", "Y=", "Z="};
-    for (std::size_t i = 0; i < 3; ++i)
-        xyz[i]->SetBounds(captions_.Add(AnswerPanel5, 40, 40 + 40 * i, names[i]) + 6, 38 + 40 * i, 60, 21);
+    for (int i = 0; i < 3; ++i)
+        xyz[static_cast<std::size_t>(i)]->SetBounds(captions_.Add(AnswerPanel5, 40, 40 + 40 * i, names[i]) + 6,
+                                                    38 + 40 * i, 60, 21);
 
     // Tab 6: L1, L2, L3 side by side, components X to V down each.
     const char* variables[] = {"X=", "Y=", "Z=", "U=", "V="};

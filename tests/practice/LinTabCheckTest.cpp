@@ -69,18 +69,18 @@ protected:
     // A check on the answers block that the last check left.
     Marks TrainingAgain(int tab, std::int32_t faculty, const Texts& texts, const TrainingInputs& inputs)
     {
-        Type(training, faculty, texts);
-        training.RadioButton1.SetChecked(inputs.byRow);
-        training.RadioButton2.SetChecked(inputs.byColumn);
-        ui::Panel* rows[] = {&training.Panel41, &training.Panel42, &training.Panel43, &training.Panel44};
+        Type(trainingWindow, faculty, texts);
+        trainingWindow.RadioButton1.SetChecked(inputs.byRow);
+        trainingWindow.RadioButton2.SetChecked(inputs.byColumn);
+        ui::Panel* rows[] = {&trainingWindow.Panel41, &trainingWindow.Panel42, &trainingWindow.Panel43, &trainingWindow.Panel44};
         for (std::size_t i = 0; i < 4; ++i)
             rows[i]->SetVisible(inputs.rowsShown[i]);
-        return training.CheckTab(tab);
+        return trainingWindow.CheckTab(tab);
     }
     // A check on a fresh answers block.
     Marks Training(int tab, std::int32_t faculty, const Texts& texts, const TrainingInputs& inputs)
     {
-        training.Answers = {};
+        trainingWindow.Answers = {};
         return TrainingAgain(tab, faculty, texts, inputs);
     }
     Marks Training(int tab, std::int32_t faculty, const Texts& texts)
@@ -90,21 +90,21 @@ protected:
 
     Marks TestWindow(int tab, std::int32_t faculty, const Texts& texts)
     {
-        test.Answers = {};
-        Type(test, faculty, texts);
-        return test.CheckTab(tab);
+        testWindow.Answers = {};
+        Type(testWindow, faculty, texts);
+        return testWindow.CheckTab(tab);
     }
 
     std::vector<int> GeneralSolution()
     {
         std::vector<int> edits;
-        for (const ui::Edit* edit : training.GeneralSolutionEdits())
+        for (const ui::Edit* edit : trainingWindow.GeneralSolutionEdits())
             edits.push_back(field_numbers::EditNumber(*edit));
         return edits;
     }
 
-    Checked<TForm_ob_la> training;
-    Checked<TForm_test_la> test;
+    Checked<TForm_ob_la> trainingWindow;
+    Checked<TForm_test_la> testWindow;
 };
 
 std::string Plus1(const std::string& text) { return std::to_string(std::stoi(text) + 1); }
@@ -175,7 +175,7 @@ TEST_F(LinTabCheck, TaskTwoDirectionOfTheExpansion)
     // Neither button on later: the direction of the last check stands.
     Training(2, 3, column3, {.byColumn = true});
     EXPECT_TRUE(AllRight(TrainingAgain(2, 3, column3, {})));
-    EXPECT_EQ(training.Answers.ExpansionNumber, 0);
+    EXPECT_EQ(trainingWindow.Answers.ExpansionNumber, 0);
 }
 
 TEST_F(LinTabCheck, TaskTwoExpansionNumberOutOfRange)
@@ -308,13 +308,13 @@ TEST_F(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
         Texts texts = c.test ? lintexts::RightTestTexts(c.tab, kVariant, 3)
                              : lintexts::RightTrainingTexts(c.tab, kVariant, 3);
         texts[c.edit] = c.text;
-        LinAnswers& answers = c.test ? test.Answers : training.Answers;
+        LinAnswers& answers = c.test ? testWindow.Answers : trainingWindow.Answers;
         answers = {};
         answers.MatrixRank = 42; // a member of an earlier task: no checker may touch it
         try {
             if (c.test) {
-                Type(test, 3, texts);
-                test.CheckTab(c.tab);
+                Type(testWindow, 3, texts);
+                testWindow.CheckTab(c.tab);
             } else {
                 TrainingAgain(c.tab, 3, texts, {});
             }
@@ -328,7 +328,7 @@ TEST_F(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)
     Texts texts = lintexts::RightTestTexts(5, kVariant, 3);
     texts[158] = "";
     EXPECT_THROW(TestWindow(5, 3, texts), ui::Error);
-    EXPECT_EQ(test.Answers.SolutionXYZ[0], std::stoi(texts[157]));
+    EXPECT_EQ(testWindow.Answers.SolutionXYZ[0], std::stoi(texts[157]));
 }
 
 TEST_F(LinTabCheck, VerdictsDependOnlyOnTheEntries)
