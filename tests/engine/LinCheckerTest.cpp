@@ -558,7 +558,7 @@ TEST(LinChecker, Task8EigenvectorsAndCoefficients)
         {{1, 3, -2}, {-2, -2, -6}, 0.0f},
         {{1, 3, -2}, {0.33f, 0.33f, 1}, 0.0f},
         {{1, 3, -2}, {0.31f, 0.33f, 1}, 1.0f},
-        {{1, 3, -2}, {0.001f, 0.001f, 0.003f}, 0.0f}, // a multiple, however small
+        {{1, 3, -2}, {0.001f, 0.001f, 0.003f}, 1.0f}, // a multiple too small to fix a direction
         {{1, 3, -2}, {0, 0, 0}, 1.0f},
         {{1, 3, -2}, {1, 0, 0}, 1.0f},
         {{1, 3, -2}, {2, 1, 7}, 1.0f},  // the eigenvector of 3, in the row of 1
