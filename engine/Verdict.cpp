@@ -132,8 +132,10 @@ std::optional<Decimal> TypedDecimal(float entry)
 {
     if (!std::isfinite(entry))
         return std::nullopt;
+    // Scientific: fixed notation would spell large floats out digit by digit.
     char text[32];
-    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), entry);
+    const std::to_chars_result written =
+        std::to_chars(std::begin(text), std::end(text), entry, std::chars_format::scientific);
     Decimal d;
     bool negative = false, fraction = false;
     Int significand;
@@ -148,8 +150,13 @@ std::optional<Decimal> TypedDecimal(float entry)
             d.exponent -= fraction ? 1 : 0;
         }
     }
-    if (p != written.ptr)
-        d.exponent += std::atoi(p + 1);
+    if (p != written.ptr) {
+        // "e+38" or "e-05"; from_chars takes no plus sign.
+        const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
+        int exponent = 0;
+        std::from_chars(digits, written.ptr, exponent);
+        d.exponent += exponent;
+    }
     d.significand = negative ? -significand : significand;
     return d;
 }
