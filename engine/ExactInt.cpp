@@ -1,44 +1,77 @@
 #include "engine/ExactInt.h"
-#include <algorithm>
 #include <utility>
 
 namespace exact {
 
-Int::Int(std::int64_t value)
+namespace {
+
+__extension__ using Unsigned = unsigned __int128;
+
+} // namespace
+
+Int::Int(std::int64_t value) : small_(value) {}
+
+Int::Wide Int::AsWide() const
 {
-    // The magnitude of INT64_MIN only fits unsigned.
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    negative_ = value < 0;
-    while (magnitude != 0) {
-        magnitude_.push_back(static_cast<std::uint32_t>(magnitude));
-        magnitude >>= 32;
-    }
+    if (wide_)
+        return limbs_;
+    Wide w;
+    w.negative = small_ < 0;
+    // The magnitude of the most negative value only fits unsigned.
+    Unsigned magnitude = small_ < 0 ? Unsigned{0} - static_cast<Unsigned>(small_) : static_cast<Unsigned>(small_);
+    for (; magnitude != 0; magnitude >>= 32)
+        w.magnitude.push_back(static_cast<std::uint32_t>(magnitude));
+    return w;
 }
 
-Int Int::FromMagnitude(Limbs magnitude, bool negative)
+Int Int::FromWide(Limbs magnitude, bool negative)
 {
     while (!magnitude.empty() && magnitude.back() == 0)
         magnitude.pop_back();
     Int r;
-    r.negative_ = negative && !magnitude.empty();
-    r.magnitude_ = std::move(magnitude);
+    if (magnitude.size() <= 4 && (magnitude.size() < 4 || magnitude.back() < 0x80000000U)) {
+        Unsigned value = 0;
+        for (std::size_t i = magnitude.size(); i-- > 0;)
+            value = value << 32 | magnitude[i];
+        r.small_ = negative ? -static_cast<Small>(value) : static_cast<Small>(value);
+        return r;
+    }
+    r.wide_ = true;
+    r.limbs_ = {negative, std::move(magnitude)};
     return r;
 }
 
 Int Int::Pow10(int exponent)
 {
     Int r = 1;
-    for (; exponent >= 9; exponent -= 9)
-        r = r * Int(1000000000);
+    for (; exponent >= 18; exponent -= 18)
+        r = r * Int(1000000000000000000);
     std::int64_t rest = 1;
     for (; exponent > 0; --exponent)
         rest *= 10;
     return r * Int(rest);
 }
 
-Int Int::Abs() const { return FromMagnitude(magnitude_, false); }
+int Int::Sign() const
+{
+    if (wide_)
+        return limbs_.negative ? -1 : 1;
+    return small_ < 0 ? -1 : small_ > 0 ? 1 : 0;
+}
 
-Int Int::operator-() const { return FromMagnitude(magnitude_, !negative_); }
+Int Int::Abs() const { return Sign() < 0 ? -*this : *this; }
+
+Int Int::operator-() const
+{
+    Small negated = 0;
+    if (!wide_ && !__builtin_sub_overflow(Small{0}, small_, &negated)) {
+        Int r;
+        r.small_ = negated;
+        return r;
+    }
+    Wide w = AsWide();
+    return FromWide(std::move(w.magnitude), !w.negative);
+}
 
 Int::Limbs Int::AddMagnitudes(const Limbs& a, const Limbs& b)
 {
@@ -81,38 +114,52 @@ std::strong_ordering Int::CompareMagnitudes(const Limbs& a, const Limbs& b)
 
 Int operator+(const Int& a, const Int& b)
 {
-    if (a.negative_ == b.negative_)
-        return Int::FromMagnitude(Int::AddMagnitudes(a.magnitude_, b.magnitude_), a.negative_);
-    if (Int::CompareMagnitudes(a.magnitude_, b.magnitude_) >= 0)
-        return Int::FromMagnitude(Int::SubtractMagnitudes(a.magnitude_, b.magnitude_), a.negative_);
-    return Int::FromMagnitude(Int::SubtractMagnitudes(b.magnitude_, a.magnitude_), b.negative_);
+    Int::Small sum = 0;
+    if (!a.wide_ && !b.wide_ && !__builtin_add_overflow(a.small_, b.small_, &sum)) {
+        Int r;
+        r.small_ = sum;
+        return r;
+    }
+    const Int::Wide x = a.AsWide(), y = b.AsWide();
+    if (x.negative == y.negative)
+        return Int::FromWide(Int::AddMagnitudes(x.magnitude, y.magnitude), x.negative);
+    if (Int::CompareMagnitudes(x.magnitude, y.magnitude) >= 0)
+        return Int::FromWide(Int::SubtractMagnitudes(x.magnitude, y.magnitude), x.negative);
+    return Int::FromWide(Int::SubtractMagnitudes(y.magnitude, x.magnitude), y.negative);
 }
 
 Int operator-(const Int& a, const Int& b) { return a + (-b); }
 
 Int operator*(const Int& a, const Int& b)
 {
-    if (a.magnitude_.empty() || b.magnitude_.empty())
-        return {};
-    Int::Limbs product(a.magnitude_.size() + b.magnitude_.size(), 0);
-    for (std::size_t i = 0; i < a.magnitude_.size(); ++i) {
+    Int::Small product = 0;
+    if (!a.wide_ && !b.wide_ && !__builtin_mul_overflow(a.small_, b.small_, &product)) {
+        Int r;
+        r.small_ = product;
+        return r;
+    }
+    const Int::Wide x = a.AsWide(), y = b.AsWide();
+    Int::Limbs limbs(x.magnitude.size() + y.magnitude.size(), 0);
+    for (std::size_t i = 0; i < x.magnitude.size(); ++i) {
         std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.magnitude_.size(); ++j) {
-            carry += static_cast<std::uint64_t>(a.magnitude_[i]) * b.magnitude_[j] + product[i + j];
-            product[i + j] = static_cast<std::uint32_t>(carry);
+        for (std::size_t j = 0; j < y.magnitude.size(); ++j) {
+            carry += static_cast<std::uint64_t>(x.magnitude[i]) * y.magnitude[j] + limbs[i + j];
+            limbs[i + j] = static_cast<std::uint32_t>(carry);
             carry >>= 32;
         }
-        product[i + b.magnitude_.size()] = static_cast<std::uint32_t>(carry);
+        limbs[i + y.magnitude.size()] = static_cast<std::uint32_t>(carry);
     }
-    return Int::FromMagnitude(std::move(product), a.negative_ != b.negative_);
+    return Int::FromWide(std::move(limbs), x.negative != y.negative);
 }
 
 std::strong_ordering operator<=>(const Int& a, const Int& b)
 {
+    if (!a.wide_ && !b.wide_)
+        return a.small_ <=> b.small_;
     if (a.Sign() != b.Sign())
         return a.Sign() <=> b.Sign();
-    const std::strong_ordering magnitudes = Int::CompareMagnitudes(a.magnitude_, b.magnitude_);
-    return a.negative_ ? 0 <=> magnitudes : magnitudes;
+    const std::strong_ordering magnitudes = Int::CompareMagnitudes(a.AsWide().magnitude, b.AsWide().magnitude);
+    return a.Sign() < 0 ? 0 <=> magnitudes : magnitudes;
 }
 
 } // namespace exact

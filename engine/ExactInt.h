@@ -15,26 +15,35 @@ public:
 
     static Int Pow10(int exponent); // exponent >= 0
 
-    int Sign() const { return magnitude_.empty() ? 0 : negative_ ? -1 : 1; }
+    int Sign() const;
     Int Abs() const;
     Int operator-() const;
 
     friend Int operator+(const Int& a, const Int& b);
     friend Int operator-(const Int& a, const Int& b);
     friend Int operator*(const Int& a, const Int& b);
-    friend bool operator==(const Int& a, const Int& b) = default;
+    friend bool operator==(const Int& a, const Int& b) { return (a <=> b) == 0; }
     friend std::strong_ordering operator<=>(const Int& a, const Int& b);
 
 private:
+    __extension__ using Small = __int128;
     using Limbs = std::vector<std::uint32_t>; // least significant first, no leading zero limb
 
-    static Int FromMagnitude(Limbs magnitude, bool negative);
+    // A value in limbs, whichever way it is held.
+    struct Wide {
+        bool negative = false;
+        Limbs magnitude;
+    };
+    Wide AsWide() const;
+    static Int FromWide(Limbs magnitude, bool negative);
     static Limbs AddMagnitudes(const Limbs& a, const Limbs& b);
     static Limbs SubtractMagnitudes(const Limbs& larger, const Limbs& smaller);
     static std::strong_ordering CompareMagnitudes(const Limbs& a, const Limbs& b);
 
-    bool negative_ = false; // never set on zero
-    Limbs magnitude_;
+    // Most verdicts never leave 128 bits; only a value beyond them takes limbs.
+    bool wide_ = false;
+    Small small_ = 0;
+    Wide limbs_; // when wide_; never zero
 };
 
 } // namespace exact

@@ -77,6 +77,7 @@ bool Solvable(std::vector<Inequality> rows, std::size_t unknowns)
 {
     for (std::size_t j = unknowns; j-- > 0;) {
         std::vector<Inequality> next, positive, negative;
+        next.reserve(rows.size() * rows.size() / 4 + rows.size());
         for (Inequality& row : rows) {
             const int sign = row.a[j].Sign();
             (sign > 0 ? positive : sign < 0 ? negative : next).push_back(std::move(row));
@@ -138,7 +139,7 @@ std::optional<Decimal> TypedDecimal(float entry)
         std::to_chars(std::begin(text), std::end(text), entry, std::chars_format::scientific);
     Decimal d;
     bool negative = false, fraction = false;
-    Int significand;
+    std::int64_t significand = 0; // at most nine digits
     const char* p = text;
     for (; p != written.ptr && *p != 'e'; ++p) {
         if (*p == '-')
@@ -146,7 +147,7 @@ std::optional<Decimal> TypedDecimal(float entry)
         else if (*p == '.')
             fraction = true;
         else {
-            significand = significand * Int(10) + Int(*p - '0');
+            significand = significand * 10 + (*p - '0');
             d.exponent -= fraction ? 1 : 0;
         }
     }
@@ -246,6 +247,7 @@ bool NearFlat(std::span<const float> entries, const Flat& flat)
     const Int scale = Int::Pow10(-s->exponent);
     const Int width = scale * Int(flat.den);
     std::vector<Inequality> rows;
+    rows.reserve(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
         const Int c = Int(100) * (Int(flat.den) * s->values[i] - scale * Int(flat.point[i]));
         Inequality below, above; // g·z < c + w  and  -g·z < w - c

@@ -3,6 +3,7 @@
 #include "engine/Verdict.h"
 #include <gtest/gtest.h>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -39,6 +40,39 @@ std::string Text(std::int64_t significand, int exponent)
 }
 
 } // namespace
+
+// The integers under every float verdict: exact past 128 bits, where a typed 3e38 and
+// its square take them, and across the change of representation at 2^127.
+TEST(Verdict, ExactIntegersCarryPast128Bits)
+{
+    using exact::Int;
+    const Int two127 = Int(std::int64_t{1} << 62) * Int(std::int64_t{1} << 62) * Int(8);
+    const Int most = two127 - Int(1); // the largest value held in 128 bits
+    const Int least = -two127;        // the smallest
+    const struct {
+        const char* what;
+        Int left, right;
+    } equal[] = {
+        {"10^40 · 10^40", Int::Pow10(40) * Int::Pow10(40), Int::Pow10(80)},
+        {"past 2^127 and back", most + Int(1) - Int(1), most},
+        {"2^127 both ways", most + Int(1), -least},
+        {"-(2^127) as a negation", -(most + Int(1)), least},
+        {"a wide difference", Int::Pow10(50) - Int::Pow10(50) * Int(2), -Int::Pow10(50)},
+        {"a wide product to zero", Int::Pow10(60) * Int(0), Int(0)},
+        {"a wide sum to small", Int::Pow10(45) + Int(7) - Int::Pow10(45), Int(7)},
+        {"abs", (-Int::Pow10(45)).Abs(), Int::Pow10(45)},
+        {"int64 extremes", Int(INT64_MIN) * Int(-1), Int(INT64_MAX) + Int(1)},
+    };
+    for (const auto& c : equal)
+        EXPECT_TRUE(c.left == c.right) << c.what;
+    EXPECT_LT(Int(INT64_MAX), Int::Pow10(40));
+    EXPECT_GT(Int(INT64_MIN), -Int::Pow10(40));
+    EXPECT_LT(-Int::Pow10(41), -Int::Pow10(40));
+    EXPECT_GT(most + Int(1), most);
+    EXPECT_LT(least - Int(1), least);
+    EXPECT_EQ((least - Int(1)).Sign(), -1);
+    EXPECT_EQ((Int::Pow10(40) - Int::Pow10(40)).Sign(), 0);
+}
 
 TEST(Verdict, TheDecimalTypedComesBackFromTheStoredFloat)
 {
