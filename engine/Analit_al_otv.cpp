@@ -36,7 +36,7 @@ void AnalitSolver::SolveAnalitTask5(Vec3* Mpr)
 
 void AnalitSolver::SolveAnalitTask6(float* d)
 {
-    *d = analit::Task6Distance(analit::DrawTask6());
+    *d = analit::Task6PrintedDistance(analit::DrawTask6());
 }
 
 void AnalitSolver::SolveAnalitTask7(std::int32_t* d)

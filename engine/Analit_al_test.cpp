@@ -17,14 +17,6 @@ std::array<float, 3> Floats(float x, float y, float z) { return {x, y, z}; }
 
 std::vector<std::int64_t> Components(const Vec3& v) { return {v[0], v[1], v[2]}; }
 
-// The float entries of a point or vector that the window's formula fixes, each against
-// its own integer component.
-void JudgeEach(Vec3f* entries, const Vec3& truth)
-{
-    for (std::size_t k = 0; k < 3; ++k)
-        Mark(&(*entries)[k], verdict::Near((*entries)[k], verdict::Whole(truth[k])));
-}
-
 // The shown point x0, y0, z0 and direction m, n, p of a line's parametric equations,
 // each entry against its own component.
 void JudgeLineEquations(std::int32_t* x0, std::int32_t* y0, std::int32_t* z0, std::int32_t* m, std::int32_t* n,
@@ -73,9 +65,9 @@ void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, Floa
     else
         verdict::LeaveUnjudged(M);
 
-    JudgeEach(&(*n1n2S)[0], Normal(r.P1));
-    JudgeEach(&(*n1n2S)[1], Normal(r.P2));
-    JudgeEach(&(*n1n2S)[2], dir);
+    Judge(&(*n1n2S)[0], Normal(r.P1));
+    Judge(&(*n1n2S)[1], Normal(r.P2));
+    Judge(&(*n1n2S)[2], dir);
 
     for (std::size_t form = 0; form < 2; ++form) {
         const std::array<float, 3> typedPoint = Floats((*x0)[form], (*y0)[form], (*z0)[form]);
@@ -152,8 +144,9 @@ void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3*
     Judge(M1, r.l1Point);
     Judge(M2, r.l2Point);
     Judge(mixed, analit::Task6Mixed(r));
-    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(analit::Task6Cross(r))));
-    Mark(d, IntegerPartOrNearest(*d, analit::LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir)));
+    // The directions stay below a few thousand, so the product's components fit int32.
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(r.l1Dir, r.l2Dir))));
+    Mark(d, IntegerPartOrNearest(*d, analit::Task6Distance(r)));
 }
 
 // Task 7: M0 against the line's shown point, M0M as one group against M - M0 or
@@ -164,10 +157,11 @@ void AnalitChecker::CheckAnalitTask7(Vec3* M0, Vec3* M0M, Vec3* S, std::int32_t*
                                      std::int32_t* d)
 {
     const analit::Task7Draw r = analit::DrawTask7();
+    const Vec3 toM = analit::Task7LineToM(r);
     Judge(M0, r.linePoint);
-    MarkGroup(M0M, verdict::EitherSign(*M0M, analit::Task7LineToM(r)));
+    MarkGroup(M0M, verdict::EitherSign(*M0M, toM));
     Judge(S, r.lineDir);
-    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(analit::Task7Cross(r))));
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(toM, r.lineDir))));
     Mark(lenS, IntegerPartOrNearest(*lenS, LengthOf(r.lineDir)));
     Mark(d, IntegerPartOrNearest(*d, analit::Task7Distance(r)));
 }

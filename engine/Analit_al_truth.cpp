@@ -32,17 +32,14 @@ std::int64_t Task6Mixed(const Task6Draw& r)
     return t < 0 ? -t : t;
 }
 
-// The directions stay below a few thousand, so the product's components fit int32.
-Vec3 Task6Cross(const Task6Draw& r) { return CrossProduct(r.l1Dir, r.l2Dir); }
-
-float Task6Distance(const Task6Draw& r)
+SquaredLength Task6Distance(const Task6Draw& r)
 {
-    return static_cast<float>(Value(LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir)));
+    return LineToLineDistance(r.l1Point, r.l1Dir, r.l2Point, r.l2Dir);
 }
 
-Vec3 Task7LineToM(const Task7Draw& r) { return Minus(r.M, r.linePoint); }
+float Task6PrintedDistance(const Task6Draw& r) { return static_cast<float>(Value(Task6Distance(r))); }
 
-Vec3 Task7Cross(const Task7Draw& r) { return CrossProduct(Task7LineToM(r), r.lineDir); }
+Vec3 Task7LineToM(const Task7Draw& r) { return Minus(r.M, r.linePoint); }
 
 SquaredLength Task7Distance(const Task7Draw& r) { return PointToLineDistance(r.M, r.linePoint, r.lineDir); }
 

@@ -25,15 +25,13 @@ PlaneCoeffs Task4Plane(const Task4Draw& r);
 // M + t * n.
 Vec3 Task5Projection(const Task5Draw& r);
 
-// |(M1 - M2, S1, S2)|, [S1, S2] and the distance as the 32-bit float that the answers
-// print.
+// |(M1 - M2, S1, S2)|, the distance exactly and as the 32-bit float the answers print.
 std::int64_t Task6Mixed(const Task6Draw& r);
-Vec3 Task6Cross(const Task6Draw& r);
-float Task6Distance(const Task6Draw& r);
+SquaredLength Task6Distance(const Task6Draw& r);
+float Task6PrintedDistance(const Task6Draw& r);
 
-// M - linePoint, [M - linePoint, lineDir] and the distance from M to the line.
+// M - linePoint and the distance from M to the line.
 Vec3 Task7LineToM(const Task7Draw& r);
-Vec3 Task7Cross(const Task7Draw& r);
 SquaredLength Task7Distance(const Task7Draw& r);
 
 } // namespace analit

@@ -24,6 +24,13 @@ Int::Wide Int::AsWide() const
     return w;
 }
 
+Int Int::FromSmall(Small value)
+{
+    Int r;
+    r.small_ = value;
+    return r;
+}
+
 Int Int::FromWide(Limbs magnitude, bool negative)
 {
     while (!magnitude.empty() && magnitude.back() == 0)
@@ -33,8 +40,7 @@ Int Int::FromWide(Limbs magnitude, bool negative)
         Unsigned value = 0;
         for (std::size_t i = magnitude.size(); i-- > 0;)
             value = value << 32 | magnitude[i];
-        r.small_ = negative ? -static_cast<Small>(value) : static_cast<Small>(value);
-        return r;
+        return FromSmall(negative ? -static_cast<Small>(value) : static_cast<Small>(value));
     }
     r.wide_ = true;
     r.limbs_ = {negative, std::move(magnitude)};
@@ -64,11 +70,8 @@ Int Int::Abs() const { return Sign() < 0 ? -*this : *this; }
 Int Int::operator-() const
 {
     Small negated = 0;
-    if (!wide_ && !__builtin_sub_overflow(Small{0}, small_, &negated)) {
-        Int r;
-        r.small_ = negated;
-        return r;
-    }
+    if (!wide_ && !__builtin_sub_overflow(Small{0}, small_, &negated))
+        return FromSmall(negated);
     Wide w = AsWide();
     return FromWide(std::move(w.magnitude), !w.negative);
 }
@@ -112,34 +115,18 @@ std::strong_ordering Int::CompareMagnitudes(const Limbs& a, const Limbs& b)
     return std::strong_ordering::equal;
 }
 
-Int operator+(const Int& a, const Int& b)
+Int Int::WideSum(const Wide& x, const Wide& y)
 {
-    Int::Small sum = 0;
-    if (!a.wide_ && !b.wide_ && !__builtin_add_overflow(a.small_, b.small_, &sum)) {
-        Int r;
-        r.small_ = sum;
-        return r;
-    }
-    const Int::Wide x = a.AsWide(), y = b.AsWide();
     if (x.negative == y.negative)
-        return Int::FromWide(Int::AddMagnitudes(x.magnitude, y.magnitude), x.negative);
-    if (Int::CompareMagnitudes(x.magnitude, y.magnitude) >= 0)
-        return Int::FromWide(Int::SubtractMagnitudes(x.magnitude, y.magnitude), x.negative);
-    return Int::FromWide(Int::SubtractMagnitudes(y.magnitude, x.magnitude), y.negative);
+        return FromWide(AddMagnitudes(x.magnitude, y.magnitude), x.negative);
+    if (CompareMagnitudes(x.magnitude, y.magnitude) >= 0)
+        return FromWide(SubtractMagnitudes(x.magnitude, y.magnitude), x.negative);
+    return FromWide(SubtractMagnitudes(y.magnitude, x.magnitude), y.negative);
 }
 
-Int operator-(const Int& a, const Int& b) { return a + (-b); }
-
-Int operator*(const Int& a, const Int& b)
+Int Int::WideProduct(const Wide& x, const Wide& y)
 {
-    Int::Small product = 0;
-    if (!a.wide_ && !b.wide_ && !__builtin_mul_overflow(a.small_, b.small_, &product)) {
-        Int r;
-        r.small_ = product;
-        return r;
-    }
-    const Int::Wide x = a.AsWide(), y = b.AsWide();
-    Int::Limbs limbs(x.magnitude.size() + y.magnitude.size(), 0);
+    Limbs limbs(x.magnitude.size() + y.magnitude.size(), 0);
     for (std::size_t i = 0; i < x.magnitude.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < y.magnitude.size(); ++j) {
@@ -149,7 +136,23 @@ Int operator*(const Int& a, const Int& b)
         }
         limbs[i + y.magnitude.size()] = static_cast<std::uint32_t>(carry);
     }
-    return Int::FromWide(std::move(limbs), x.negative != y.negative);
+    return FromWide(std::move(limbs), x.negative != y.negative);
+}
+
+Int operator+(const Int& a, const Int& b)
+{
+    Int::Small sum = 0;
+    const bool small = !a.wide_ && !b.wide_ && !__builtin_add_overflow(a.small_, b.small_, &sum);
+    return small ? Int::FromSmall(sum) : Int::WideSum(a.AsWide(), b.AsWide());
+}
+
+Int operator-(const Int& a, const Int& b) { return a + (-b); }
+
+Int operator*(const Int& a, const Int& b)
+{
+    Int::Small product = 0;
+    const bool small = !a.wide_ && !b.wide_ && !__builtin_mul_overflow(a.small_, b.small_, &product);
+    return small ? Int::FromSmall(product) : Int::WideProduct(a.AsWide(), b.AsWide());
 }
 
 std::strong_ordering operator<=>(const Int& a, const Int& b)

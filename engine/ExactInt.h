@@ -35,7 +35,10 @@ private:
         Limbs magnitude;
     };
     Wide AsWide() const;
+    static Int FromSmall(Small value);
     static Int FromWide(Limbs magnitude, bool negative);
+    static Int WideSum(const Wide& x, const Wide& y);
+    static Int WideProduct(const Wide& x, const Wide& y);
     static Limbs AddMagnitudes(const Limbs& a, const Limbs& b);
     static Limbs SubtractMagnitudes(const Limbs& larger, const Limbs& smaller);
     static std::strong_ordering CompareMagnitudes(const Limbs& a, const Limbs& b);

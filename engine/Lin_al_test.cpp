@@ -18,12 +18,6 @@ using verdict::Judge;
 using verdict::Mark;
 using verdict::MarkGroup;
 
-void Judge(Mat3* entries, const Mat3& truth)
-{
-    for (std::size_t i = 0; i < 3; ++i)
-        Judge(&(*entries)[i], truth[i]);
-}
-
 __extension__ using Int128 = __int128;
 
 // The solutions as the points of a flat: the general solution for any valid choice of

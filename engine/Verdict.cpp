@@ -107,6 +107,8 @@ void Mark(float* entry, bool right) { *entry = right ? 0.0f : 1.0f; }
 
 void Judge(std::int32_t* entry, std::int64_t truth) { Mark(entry, *entry == truth); }
 
+void Judge(float* entry, std::int64_t truth) { Mark(entry, Near(*entry, Whole(truth))); }
+
 bool IntegerPartOrNearest(std::int32_t entry, const SquaredLength& length)
 {
     return entry == IntegerPart(length) || entry == NearestInteger(length);

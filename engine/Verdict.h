@@ -34,16 +34,18 @@ void LeaveUnjudged(Field* field)
         MarkGroup(field, true);
 }
 
-// ---- Integer entries, decided exactly.
-
-// Each entry against its own true value.
+// ---- Entries with one true value each: an integer equal to it, a float near it (below).
 void Judge(std::int32_t* entry, std::int64_t truth);
-template <std::size_t N>
-void Judge(std::array<std::int32_t, N>* entries, const std::array<std::int32_t, N>& truth)
+void Judge(float* entry, std::int64_t truth);
+// Vectors and matrices component by component.
+template <typename Entry, typename Truth, std::size_t N>
+void Judge(std::array<Entry, N>* entries, const std::array<Truth, N>& truth)
 {
     for (std::size_t k = 0; k < N; ++k)
         Judge(&(*entries)[k], truth[k]);
 }
+
+// ---- Integer entries, decided exactly.
 
 // An integer field holding a length that is in general no whole number: right as its
 // integer part or as its nearest integer.
