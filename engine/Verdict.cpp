@@ -33,13 +33,17 @@ int Compare(const Decimal& value, const Exact& truth)
     return rightSign > 0 ? bySquares : -bySquares;
 }
 
-bool NearDecimal(const Decimal& value, const Exact& truth)
+} // namespace
+
+bool Near(const Decimal& value, const Exact& truth)
 {
     const int exponent = std::min(value.exponent, -2);
     const Int centre = Aligned(value, exponent);
     const Int hundredth = Int::Pow10(-2 - exponent);
     return Compare({centre - hundredth, exponent}, truth) < 0 && Compare({centre + hundredth, exponent}, truth) > 0;
 }
+
+namespace {
 
 // The entries' decimals as integers at one common exponent, at most -2 so that the
 // tolerance is an integer there too. No value when an entry is not finite.
@@ -48,20 +52,27 @@ struct Scaled {
     int exponent = -2;
 };
 
-std::optional<Scaled> ScaledDecimals(std::span<const float> entries)
+Scaled ScaledDecimals(std::span<const Decimal> typed)
 {
-    std::vector<Decimal> decimals;
     Scaled s;
+    for (const Decimal& d : typed)
+        s.exponent = std::min(s.exponent, d.exponent);
+    for (const Decimal& d : typed)
+        s.values.push_back(Aligned(d, s.exponent));
+    return s;
+}
+
+// The decimals typed into a group of float fields; none when an entry is not finite.
+std::optional<std::vector<Decimal>> TypedDecimals(std::span<const float> entries)
+{
+    std::vector<Decimal> typed;
     for (float entry : entries) {
         std::optional<Decimal> d = TypedDecimal(entry);
         if (!d)
             return std::nullopt;
-        s.exponent = std::min(s.exponent, d->exponent);
-        decimals.push_back(std::move(*d));
+        typed.push_back(std::move(*d));
     }
-    for (const Decimal& d : decimals)
-        s.values.push_back(Aligned(d, s.exponent));
-    return s;
+    return typed;
 }
 
 // a·z < b over the real z.
@@ -202,56 +213,60 @@ std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength&
 bool Near(float entry, const Exact& truth)
 {
     const std::optional<Decimal> typed = TypedDecimal(entry);
-    return typed && NearDecimal(*typed, truth);
+    return typed && Near(*typed, truth);
 }
 
 bool NearAny(float entry, std::span<const Exact> truths)
 {
     const std::optional<Decimal> typed = TypedDecimal(entry);
-    return typed && std::any_of(truths.begin(), truths.end(), [&](const Exact& t) { return NearDecimal(*typed, t); });
+    return typed && std::any_of(truths.begin(), truths.end(), [&](const Exact& t) { return Near(*typed, t); });
 }
 
-bool NearMultiple(std::span<const float> entries, std::span<const std::int64_t> truth)
+bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> truth)
 {
-    if (entries.size() != truth.size() || truth.empty())
+    if (typed.size() != truth.size() || truth.empty())
         return false;
     std::size_t largest = 0;
     for (std::size_t i = 1; i < truth.size(); ++i)
         if (std::llabs(truth[i]) > std::llabs(truth[largest]))
             largest = i;
-    const std::optional<Scaled> s = ScaledDecimals(entries);
-    if (truth[largest] == 0 || !s || s->values[largest].Sign() == 0)
+    const Scaled s = ScaledDecimals(typed);
+    if (truth[largest] == 0 || s.values[largest].Sign() == 0)
         return false;
-    const Int tenth = Int::Pow10(-1 - s->exponent);
-    if (std::none_of(s->values.begin(), s->values.end(), [&](const Int& v) { return v.Abs() >= tenth; }))
+    const Int tenth = Int::Pow10(-1 - s.exponent);
+    if (std::none_of(s.values.begin(), s.values.end(), [&](const Int& v) { return v.Abs() >= tenth; }))
         return false;
     // |x_i - (x_k / v_k)·v_i| < 0.01  <=>  |x_i·v_k - x_k·v_i| < 0.01·|v_k|
-    const Int bound = Int(std::llabs(truth[largest])) * Int::Pow10(-2 - s->exponent);
+    const Int bound = Int(std::llabs(truth[largest])) * Int::Pow10(-2 - s.exponent);
     for (std::size_t i = 0; i < truth.size(); ++i)
-        if ((s->values[i] * Int(truth[largest]) - s->values[largest] * Int(truth[i])).Abs() >= bound)
+        if ((s.values[i] * Int(truth[largest]) - s.values[largest] * Int(truth[i])).Abs() >= bound)
             return false;
     return true;
 }
 
-bool NearFlat(std::span<const float> entries, const Flat& flat)
+bool NearMultiple(std::span<const float> entries, std::span<const std::int64_t> truth)
 {
-    const std::size_t n = entries.size();
+    const std::optional<std::vector<Decimal>> typed = TypedDecimals(entries);
+    return typed && NearMultiple(*typed, truth);
+}
+
+bool NearFlat(std::span<const Decimal> typed, const Flat& flat)
+{
+    const std::size_t n = typed.size();
     if (flat.point.size() != n || flat.den <= 0)
         return false;
     for (const std::vector<std::int64_t>& dir : flat.directions)
         if (dir.size() != n)
             return false;
-    const std::optional<Scaled> s = ScaledDecimals(entries);
-    if (!s)
-        return false;
+    const Scaled s = ScaledDecimals(typed);
     // With x_i = X_i·10^e and the point p_i / den, scaling |x_i - p_i / den - sum_j s_j·g_ij| < 1/100
     // by 100·den·10^-e leaves |c_i - sum_j g_ij·z_j| < w in integers and the free reals z_j.
-    const Int scale = Int::Pow10(-s->exponent);
+    const Int scale = Int::Pow10(-s.exponent);
     const Int width = scale * Int(flat.den);
     std::vector<Inequality> rows;
     rows.reserve(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
-        const Int c = Int(100) * (Int(flat.den) * s->values[i] - scale * Int(flat.point[i]));
+        const Int c = Int(100) * (Int(flat.den) * s.values[i] - scale * Int(flat.point[i]));
         Inequality below, above; // g·z < c + w  and  -g·z < w - c
         for (const std::vector<std::int64_t>& dir : flat.directions) {
             below.a.push_back(Int(dir[i]));
@@ -263,6 +278,12 @@ bool NearFlat(std::span<const float> entries, const Flat& flat)
         rows.push_back(std::move(above));
     }
     return Solvable(std::move(rows), flat.directions.size());
+}
+
+bool NearFlat(std::span<const float> entries, const Flat& flat)
+{
+    const std::optional<std::vector<Decimal>> typed = TypedDecimals(entries);
+    return typed && NearFlat(*typed, flat);
 }
 
 } // namespace verdict

@@ -91,7 +91,11 @@ Exact Ratio(std::int64_t num, std::int64_t den); // den != 0
 std::vector<Exact> QuotientTruths(std::int64_t num, const SquaredLength& den);
 std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength& den);
 
+// Each float rule comes twice: for the decimal typed, and for the float a window
+// stores, read as the decimal TypedDecimal gives.
+
 // The decimal typed lies less than 0.01 from the true value.
+bool Near(const Decimal& typed, const Exact& truth);
 bool Near(float entry, const Exact& truth);
 bool NearAny(float entry, std::span<const Exact> truths);
 
@@ -100,6 +104,7 @@ bool NearAny(float entry, std::span<const Exact> truths);
 // every entry lies less than 0.01 from its component of c·truth. A vector whose
 // largest entry is below 0.1 in magnitude fixes no direction and is wrong, as is a
 // zero c; nothing is a multiple of a zero truth.
+bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> truth);
 bool NearMultiple(std::span<const float> entries, std::span<const std::int64_t> truth);
 
 // The points point / den + s1·directions[0] + s2·directions[1] + ... (s real): a point
@@ -111,6 +116,7 @@ struct Flat {
 };
 
 // Some point of the flat lies less than 0.01 from the entries in every component.
+bool NearFlat(std::span<const Decimal> typed, const Flat& flat);
 bool NearFlat(std::span<const float> entries, const Flat& flat);
 
 } // namespace verdict

@@ -280,3 +280,25 @@ TEST(Verdict, IntegerGroupsFixedUpToASignOrAFactor)
     for (const auto& [typed, right] : {std::pair{Vec3{3, -1, 0}, true}, {Vec3{-3, 1, 0}, true}, {Vec3{3, 1, 0}, false}})
         EXPECT_EQ(verdict::EitherSign(typed, Vec3{3, -1, 0}), right) << typed[0] << " " << typed[1];
 }
+
+// A text of more digits than a float holds reaches the rules only as the decimal of its
+// float: 4.00999999999 (right for 4) is stored as the float of 4.01 (wrong), and a point
+// of a line far out loses its hundredths. The rules decide the decimals themselves
+// exactly; only a window that hands them over gets that.
+TEST(Verdict, LongTextsAreDecidedExactlyOnlyAsDecimals)
+{
+    EXPECT_EQ(Stored("4.00999999999"), Stored("4.01"));
+    EXPECT_FALSE(verdict::Near(Stored("4.00999999999"), Whole(4)));
+    EXPECT_TRUE(verdict::Near(verdict::Decimal{400999999999, -11}, Whole(4)));
+    EXPECT_FALSE(verdict::Near(verdict::Decimal{401, -2}, Whole(4)));
+
+    // (-11, 3, 0) + 100000.03 (24, -7, 1)
+    const verdict::Flat line{{-11, 3, 0}, 1, {{24, -7, 1}}};
+    const std::array<verdict::Decimal, 3> typed{{{239998972, -2}, {-69999721, -2}, {10000003, -2}}};
+    EXPECT_TRUE(verdict::NearFlat(typed, line));
+    const std::array<float, 3> stored{Stored("2399989.72"), Stored("-699997.21"), Stored("100000.03")};
+    EXPECT_FALSE(verdict::NearFlat(stored, line));
+
+    const std::array<verdict::Decimal, 3> multiple{{{18099999999, -10}, {-24, -1}, {1, 0}}};
+    EXPECT_TRUE(verdict::NearMultiple(multiple, std::array<std::int64_t, 3>{9, -12, 5}));
+}
