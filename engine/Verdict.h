@@ -68,9 +68,10 @@ struct Decimal {
 
 // The decimal typed, from the float the window stored: the shortest decimal that
 // rounds to that float. It is the typed decimal itself for every text of at most six
-// significant digits, and of seven outside the few binades where a power of two comes
-// within 0.84 of the next power of ten (about 0.00098 to 0.001, 8.59e9 to 1e10, ...).
-// None for NaN or infinity, which are never right.
+// significant digits, and of seven outside the few stretches from a power of two up to
+// a power of ten less than 1.2 times it (0.00098 to 0.001, 8.59e9 to 1e10, ...), so for
+// every text an eight-character field can hold below 2^24. None for NaN or infinity,
+// which are never right.
 std::optional<Decimal> TypedDecimal(float entry);
 
 // A true value num · sqrt(root) / den with den > 0 and root >= 0: every float field's
