@@ -34,17 +34,6 @@ Vec3 DistinctTriple(int modulus, int offset)
     return v;
 }
 
-std::int32_t Dot(const Vec3& a, const Vec3& b)
-{
-    return add(add(mul(a[0], b[0]), mul(a[1], b[1])), mul(a[2], b[2]));
-}
-
-Vec3 Plus(const Vec3& a, const Vec3& b) { return {add(a[0], b[0]), add(a[1], b[1]), add(a[2], b[2])}; }
-Vec3 Minus(const Vec3& a, const Vec3& b) { return {sub(a[0], b[0]), sub(a[1], b[1]), sub(a[2], b[2])}; }
-Vec3 Times(std::int32_t k, const Vec3& a) { return {mul(k, a[0]), mul(k, a[1]), mul(k, a[2])}; }
-
-Vec3 Normal(const PlaneCoeffs& p) { return {p[0], p[1], p[2]}; }
-
 PlaneCoeffs DrawPlaneOfTask2()
 {
     PlaneCoeffs p{};
@@ -124,7 +113,7 @@ Task1Draw DrawTask1()
     const std::int32_t length = IntLength(Normal(r.P)); // every row has an integer length
     r.P[3] = mul(length, r.t);
     r.multiples = DistinctTriple(5, 0);
-    r.M = Times(length, r.multiples);
+    r.M = Scaled(length, r.multiples);
     return r;
 }
 
@@ -191,8 +180,8 @@ Task6Draw DrawTask6()
     } while (!SuitableTask6Normal(c));
     const Vec3 e = CrossProductMirrored(v, c);
     const draws::WeightPair w = draws::WeightPairDraw(kLinePolarity);
-    const Vec3 p = Plus(Times(w.alpha0, c), Times(w.beta0, e));
-    const Vec3 q = Plus(Times(w.alpha1, c), Times(w.beta1, e));
+    const Vec3 p = Combination(w.alpha0, c, w.beta0, e);
+    const Vec3 q = Combination(w.alpha1, c, w.beta1, e);
 
     Vec3 p1{};
     Vec3 p2{};
@@ -219,7 +208,7 @@ Task7Draw DrawTask7()
     Vec3 b{};
     for (std::int32_t& component : b)
         component = rnd::rand() % 4;
-    r.M = Plus(Plus(b, Times(r.lambda, u)), Times(r.mu, v));
+    r.M = Plus(b, Combination(r.lambda, u, r.mu, v));
     r.linePoint = b;
     r.lineDir = u;
     return r;

@@ -1,28 +1,9 @@
 #include "engine/Analit_al_geometry.h"
-#include <cmath>
 #include <numeric>
 
 namespace analit {
 
 namespace {
-
-using Vec3L = std::array<std::int64_t, 3>;
-
-Vec3L Widen(const Vec3& v) { return {v[0], v[1], v[2]}; }
-
-Vec3L Cross(const Vec3L& a, const Vec3L& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-std::int64_t Dot(const Vec3L& a, const Vec3L& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-Vec3L Difference(const Vec3& a, const Vec3& b)
-{
-    return {std::int64_t{a[0]} - b[0], std::int64_t{a[1]} - b[1], std::int64_t{a[2]} - b[2]};
-}
-
-bool IsZero(const Vec3L& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
 // The point of both planes with coordinate k = 0, by Cramer's rule in the other two
 // columns; denominator 0 when that minor vanishes.
@@ -48,15 +29,6 @@ RationalPoint PointOnCoordinatePlane(const PlaneCoeffs& p1, const PlaneCoeffs& p
     return r;
 }
 
-// a * b <= limit for non-negative a, b; a product beyond int64 is above any limit.
-bool ProductAtMost(std::int64_t a, std::int64_t b, std::int64_t limit)
-{
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product))
-        return false;
-    return product <= limit;
-}
-
 } // namespace
 
 RationalPoint CommonPoint(const PlaneCoeffs& p1, const PlaneCoeffs& p2)
@@ -76,54 +48,29 @@ RationalPoint CommonPoint(const PlaneCoeffs& p1, const PlaneCoeffs& p2)
 
 SquaredLength PointToLineDistance(const Vec3& point, const Vec3& linePoint, const Vec3& lineDir)
 {
-    const Vec3L w = Difference(point, linePoint);
-    const Vec3L s = Widen(lineDir);
+    const Vec3L w = Minus(Wide(point), Wide(linePoint));
+    const Vec3L s = Wide(lineDir);
     if (IsZero(s))
         return {Dot(w, w), 1};
-    const Vec3L c = Cross(w, s);
+    const Vec3L c = CrossProduct(w, s);
     return {Dot(c, c), Dot(s, s)};
 }
 
 SquaredLength LineToLineDistance(const Vec3& m1, const Vec3& s1, const Vec3& m2, const Vec3& s2)
 {
-    const Vec3L c = Cross(Widen(s1), Widen(s2));
+    const Vec3L c = CrossProduct(Wide(s1), Wide(s2));
     if (!IsZero(c)) {
-        const std::int64_t t = Dot(Difference(m1, m2), c);
+        const std::int64_t t = Dot(Minus(Wide(m1), Wide(m2)), c);
         return {t * t, Dot(c, c)};
     }
-    if (!IsZero(Widen(s1)))
+    if (!IsZero(Wide(s1)))
         return PointToLineDistance(m2, m1, s1);
     return PointToLineDistance(m1, m2, s2);
 }
 
-std::int32_t IntegerPart(const SquaredLength& d)
-{
-    // The floating-point estimate is off by at most one; exact products settle it.
-    auto q = static_cast<std::int64_t>(Value(d));
-    while (q > 0 && !ProductAtMost(q * q, d.denominator, d.numerator))
-        --q;
-    while (ProductAtMost((q + 1) * (q + 1), d.denominator, d.numerator))
-        ++q;
-    return static_cast<std::int32_t>(q);
-}
-
-std::int32_t NearestInteger(const SquaredLength& d)
-{
-    __extension__ using Int128 = __int128;
-    const std::int64_t whole = IntegerPart(d);
-    // d >= whole + 1/2 exactly when 4 * numerator >= (2 * whole + 1)^2 * denominator.
-    const Int128 half = static_cast<Int128>(2 * whole + 1) * (2 * whole + 1) * d.denominator;
-    return static_cast<std::int32_t>(static_cast<Int128>(4) * d.numerator >= half ? whole + 1 : whole);
-}
-
-double Value(const SquaredLength& d)
-{
-    return std::sqrt(static_cast<double>(d.numerator)) / std::sqrt(static_cast<double>(d.denominator));
-}
-
 std::int64_t TripleProduct(const Vec3& m1, const Vec3& s1, const Vec3& m2, const Vec3& s2)
 {
-    return Dot(Difference(m1, m2), Cross(Widen(s1), Widen(s2)));
+    return Dot(Minus(Wide(m1), Wide(m2)), CrossProduct(Wide(s1), Wide(s2)));
 }
 
 } // namespace analit

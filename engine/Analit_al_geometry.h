@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Shapes.h"
+#include "engine/Geometry.h"
 
 // Exact integer geometry of points, lines and planes that the analytic geometry
 // solvers and checkers share, so that an answer and its verdict never disagree.
@@ -17,12 +17,6 @@ struct RationalPoint {
 // reduced denominator. Parallel planes give denominator 0.
 RationalPoint CommonPoint(const PlaneCoeffs& p1, const PlaneCoeffs& p2);
 
-// A distance d given exactly by d * d = numerator / denominator, denominator > 0.
-struct SquaredLength {
-    std::int64_t numerator = 0;
-    std::int64_t denominator = 1;
-};
-
 // Distance from point to the line through linePoint along lineDir; a zero
 // direction leaves the distance between the two points.
 SquaredLength PointToLineDistance(const Vec3& point, const Vec3& linePoint, const Vec3& lineDir);
@@ -31,12 +25,6 @@ SquaredLength PointToLineDistance(const Vec3& point, const Vec3& linePoint, cons
 // |(M1 - M2, S1, S2)| / |S1 x S2|; parallel ones (or a zero direction) fall back to
 // the distance from a point to the other line.
 SquaredLength LineToLineDistance(const Vec3& m1, const Vec3& s1, const Vec3& m2, const Vec3& s2);
-
-// The largest integer not above the distance, decided without rounding.
-std::int32_t IntegerPart(const SquaredLength& d);
-// The nearest integer, halves rounded up, decided without rounding.
-std::int32_t NearestInteger(const SquaredLength& d);
-double Value(const SquaredLength& d);
 
 // (M1 - M2) . (S1 x S2) in 64 bits.
 std::int64_t TripleProduct(const Vec3& m1, const Vec3& s1, const Vec3& m2, const Vec3& s2);

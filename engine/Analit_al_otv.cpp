@@ -26,7 +26,7 @@ void AnalitSolver::SolveAnalitTask4(PlaneCoeffs* P, std::int32_t* KinP)
 {
     const analit::Task4Draw r = analit::DrawTask4();
     *P = analit::Task4Plane(r);
-    *KinP = analit::Task4Contains(*P, r.K) ? 1 : 0;
+    *KinP = LiesOn(*P, r.K) ? 1 : 0;
 }
 
 void AnalitSolver::SolveAnalitTask5(Vec3* Mpr)
@@ -36,10 +36,10 @@ void AnalitSolver::SolveAnalitTask5(Vec3* Mpr)
 
 void AnalitSolver::SolveAnalitTask6(float* d)
 {
-    *d = analit::Task6Distance(analit::DrawTask6());
+    *d = analit::Task6PrintedDistance(analit::DrawTask6());
 }
 
 void AnalitSolver::SolveAnalitTask7(std::int32_t* d)
 {
-    *d = analit::IntegerPart(analit::Task7Distance(analit::DrawTask7()));
+    *d = IntegerPart(analit::Task7Distance(analit::DrawTask7()));
 }

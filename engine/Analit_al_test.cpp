@@ -3,101 +3,32 @@
 #include "engine/Analit_al_geometry.h"
 #include "engine/Analit_al_truth.h"
 #include "engine/Geometry.h"
-#include "engine/Tolerance.h"
-#include <algorithm>
-#include <cmath>
+#include "engine/Verdict.h"
+
+using verdict::IntegerPartOrNearest;
+using verdict::Judge;
+using verdict::Mark;
+using verdict::MarkGroup;
 
 namespace {
 
-__extension__ using Int128 = __int128;
+// Three floats of one group, as the rules take them.
+std::array<float, 3> Floats(float x, float y, float z) { return {x, y, z}; }
 
-constexpr float kRightF = 0.0f;
-constexpr float kWrongF = 1.0f;
+std::vector<std::int64_t> Components(const Vec3& v) { return {v[0], v[1], v[2]}; }
 
-void Judge(std::int32_t* entry, std::int64_t truth) { *entry = *entry == truth ? 0 : 1; }
-
-// An integer field that holds a length: right as its integer part or the nearest integer.
-void JudgeLength(std::int32_t* entry, std::int64_t integerPart, std::int64_t nearest)
+// The shown point x0, y0, z0 and direction m, n, p of a line's parametric equations,
+// each entry against its own component.
+void JudgeLineEquations(std::int32_t* x0, std::int32_t* y0, std::int32_t* z0, std::int32_t* m, std::int32_t* n,
+                        std::int32_t* p, const Vec3& point, const Vec3& dir)
 {
-    *entry = *entry == integerPart || *entry == nearest ? 0 : 1;
+    Judge(x0, point[0]);
+    Judge(y0, point[1]);
+    Judge(z0, point[2]);
+    Judge(m, dir[0]);
+    Judge(n, dir[1]);
+    Judge(p, dir[2]);
 }
-
-template <std::size_t N>
-void Judge(std::array<std::int32_t, N>* entries, const std::array<std::int32_t, N>& truth)
-{
-    for (std::size_t k = 0; k < N; ++k)
-        Judge(&(*entries)[k], truth[k]);
-}
-
-template <typename Array>
-void JudgeGroup(Array* entries, bool right)
-{
-    for (auto& entry : *entries)
-        entry = right ? 0 : 1;
-}
-
-void Judge(float* entry, double truth) { *entry = tolerance::Near(*entry, truth) ? kRightF : kWrongF; }
-
-void Judge(Vec3f* entries, const Vec3& truth)
-{
-    for (std::size_t k = 0; k < 3; ++k)
-        Judge(&(*entries)[k], truth[k]);
-}
-
-// A plane's equation is fixed only up to a non-zero factor: right when the typed
-// coefficients are a non-zero multiple of the true ones, decided exactly. All-zero true
-// coefficients are no plane, and nothing is a multiple of them.
-bool SamePlane(const PlaneCoeffs& typed, const PlaneCoeffs& truth)
-{
-    if (truth == PlaneCoeffs{})
-        return false;
-    bool nonZero = false;
-    for (std::size_t i = 0; i < 4; ++i) {
-        nonZero = nonZero || typed[i] != 0;
-        for (std::size_t j = i + 1; j < 4; ++j)
-            if (static_cast<std::int64_t>(typed[i]) * truth[j] != static_cast<std::int64_t>(typed[j]) * truth[i])
-                return false;
-    }
-    return nonZero;
-}
-
-bool LiesOn(const PlaneCoeffs& plane, const Vec3& point)
-{
-    Int128 value = plane[3];
-    for (std::size_t i = 0; i < 3; ++i)
-        value += static_cast<Int128>(plane[i]) * point[i];
-    return value == 0;
-}
-
-bool ContainsLine(const PlaneCoeffs& plane, const Vec3& point, const Vec3& dir)
-{
-    Int128 along = 0;
-    for (std::size_t i = 0; i < 3; ++i)
-        along += static_cast<Int128>(plane[i]) * dir[i];
-    return (plane[0] != 0 || plane[1] != 0 || plane[2] != 0) && along == 0 && LiesOn(plane, point);
-}
-
-std::array<double, 3> AsDoubles(const Vec3& v) { return {double(v[0]), double(v[1]), double(v[2])}; }
-
-// True when (x, y, z) lies within the tolerance, component by component, of some point
-// of the line through point along dir.
-bool OnLine(float x, float y, float z, const analit::RationalPoint& point, const Vec3& dir)
-{
-    const double den = point.denominator;
-    const std::array<float, 3> entries{x, y, z};
-    const std::array<double, 3> p{point.numerator[0] / den, point.numerator[1] / den, point.numerator[2] / den};
-    return tolerance::NearLine(entries, p, AsDoubles(dir));
-}
-
-bool IsMultipleOf(float a, float b, float c, const Vec3& dir)
-{
-    const std::array<float, 3> entries{a, b, c};
-    return tolerance::NearMultiple(entries, AsDoubles(dir));
-}
-
-Vec3 Normal(const PlaneCoeffs& p) { return {p[0], p[1], p[2]}; }
-
-Vec3 Negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
 
 } // namespace
 
@@ -107,18 +38,18 @@ Vec3 Negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
 void AnalitChecker::CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d)
 {
     const analit::Task1Draw r = analit::DrawTask1();
-    JudgeGroup(P, SamePlane(*P, r.P));
-    JudgeGroup(point0, LiesOn(r.P, *point0));
-    Judge(d, analit::Task1Distance(r));
+    MarkGroup(P, verdict::SameUpToFactor(*P, r.P));
+    MarkGroup(point0, LiesOn(r.P, *point0));
+    Mark(d, verdict::Near(*d, verdict::Whole(analit::Task1Distance(r))));
 }
 
 // Task 2: the rows n1, n2 against the normals of P1, P2 and S against n1 x n2, the
 // formula the window gives, component by component. Any point of the line is right,
 // so M, the point of the canonical equation and that of the parametric equations are
 // each judged as one group: right when within the tolerance of a point of the line.
-// The direction m, n, p of each equation is one group too, right as any non-zero
-// multiple of n1 x n2. Parallel planes have no line: its points and directions are
-// left unjudged (right), S is judged against 0.
+// The direction m, n, p of each equation is one group too, right as a multiple of
+// n1 x n2. Parallel planes have no line: its points and directions are left
+// unjudged, S is judged against 0.
 void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, FloatPair* y0, FloatPair* z0,
                                      FloatPair* m, FloatPair* n, FloatPair* p)
 {
@@ -126,39 +57,49 @@ void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, Floa
     const Vec3 dir = analit::Task2Direction(r);
     const analit::RationalPoint point = analit::CommonPoint(r.P1, r.P2);
     const bool lineExists = point.denominator != 0;
+    const verdict::Flat line{Components(point.numerator), point.denominator, {Components(dir)}};
+    const std::vector<std::int64_t> direction = Components(dir);
 
-    JudgeGroup(M, !lineExists || OnLine((*M)[0], (*M)[1], (*M)[2], point, dir));
+    if (lineExists)
+        MarkGroup(M, verdict::NearFlat(*M, line));
+    else
+        verdict::LeaveUnjudged(M);
 
     Judge(&(*n1n2S)[0], Normal(r.P1));
     Judge(&(*n1n2S)[1], Normal(r.P2));
     Judge(&(*n1n2S)[2], dir);
 
-    FloatPair* coords[3] = {x0, y0, z0};
-    FloatPair* components[3] = {m, n, p};
     for (std::size_t form = 0; form < 2; ++form) {
-        const bool pointRight = !lineExists || OnLine((*x0)[form], (*y0)[form], (*z0)[form], point, dir);
-        const bool dirRight = !lineExists || IsMultipleOf((*m)[form], (*n)[form], (*p)[form], dir);
-        for (FloatPair* c : coords)
-            (*c)[form] = pointRight ? kRightF : kWrongF;
-        for (FloatPair* c : components)
-            (*c)[form] = dirRight ? kRightF : kWrongF;
+        const std::array<float, 3> typedPoint = Floats((*x0)[form], (*y0)[form], (*z0)[form]);
+        const std::array<float, 3> typedDir = Floats((*m)[form], (*n)[form], (*p)[form]);
+        const bool pointRight = !lineExists || verdict::NearFlat(typedPoint, line);
+        const bool dirRight = !lineExists || verdict::NearMultiple(typedDir, direction);
+        for (FloatPair* coordinate : {x0, y0, z0})
+            Mark(&(*coordinate)[form], pointRight);
+        for (FloatPair* component : {m, n, p})
+            Mark(&(*component)[form], dirRight);
     }
 }
 
-// Task 3: t0 against the parameter of the intersection, x0, y0, z0 against the line's
-// shown point, m, n, p against its shown direction, M against the intersection.
+// Task 3: x0, y0, z0 against the line's shown point and m, n, p against its shown
+// direction, the parametrisation that t0 refers to. Where the line meets the plane in
+// one point, t0 against its parameter and M against it. Where the line lies in the
+// plane every point of it is a point of intersection: M as one group, right when it
+// lies on the line; t0 right as the parameter of a right M, any t0 beside a wrong one.
 void AnalitChecker::CheckAnalitTask3(std::int32_t* t0, std::int32_t* x0, std::int32_t* y0, std::int32_t* z0,
                                      std::int32_t* m, std::int32_t* n, std::int32_t* p, Vec3* M)
 {
     const analit::Task3Draw r = analit::DrawTask3();
-    Judge(t0, r.t);
-    Judge(x0, r.linePoint[0]);
-    Judge(y0, r.linePoint[1]);
-    Judge(z0, r.linePoint[2]);
-    Judge(m, r.lineDir[0]);
-    Judge(n, r.lineDir[1]);
-    Judge(p, r.lineDir[2]);
-    Judge(M, analit::Task3Intersection(r));
+    JudgeLineEquations(x0, y0, z0, m, n, p, r.linePoint, r.lineDir);
+    if (!analit::Task3LineInPlane(r)) {
+        Judge(t0, r.t);
+        Judge(M, analit::Task3Intersection(r));
+        return;
+    }
+    const bool mOnLine = OnLine(*M, r.linePoint, r.lineDir);
+    const Vec3L pointOfT0 = Plus(Wide(r.linePoint), Scaled(std::int64_t{*t0}, Wide(r.lineDir)));
+    Mark(t0, !mOnLine || pointOfT0 == Wide(*M));
+    MarkGroup(M, mOnLine);
 }
 
 // Task 4: M0 against the line's shown point, M0M against M - M0, S against the shown
@@ -172,8 +113,8 @@ void AnalitChecker::CheckAnalitTask4(Vec3* M0M, Vec3* S, Vec3* n, PlaneCoeffs* P
     Judge(S, r.lineDir);
     Judge(n, analit::Task4Normal(r));
     const PlaneCoeffs plane = analit::Task4Plane(r);
-    JudgeGroup(P, plane == PlaneCoeffs{} ? *P == plane || ContainsLine(*P, r.linePoint, r.lineDir)
-                                         : SamePlane(*P, plane));
+    MarkGroup(P, plane == PlaneCoeffs{} ? *P == plane || ContainsLine(*P, r.linePoint, r.lineDir)
+                                        : verdict::SameUpToFactor(*P, plane));
     Judge(M0, r.linePoint);
 }
 
@@ -183,12 +124,7 @@ void AnalitChecker::CheckAnalitTask5(std::int32_t* x0, std::int32_t* y0, std::in
                                      std::int32_t* n, std::int32_t* p, std::int32_t* t0, Vec3* Mpr)
 {
     const analit::Task5Draw r = analit::DrawTask5();
-    Judge(x0, r.M[0]);
-    Judge(y0, r.M[1]);
-    Judge(z0, r.M[2]);
-    Judge(m, r.P[0]);
-    Judge(n, r.P[1]);
-    Judge(p, r.P[2]);
+    JudgeLineEquations(x0, y0, z0, m, n, p, r.M, Normal(r.P));
     Judge(t0, r.t);
     Judge(Mpr, analit::Task5Projection(r));
 }
@@ -197,27 +133,20 @@ void AnalitChecker::CheckAnalitTask5(std::int32_t* x0, std::int32_t* y0, std::in
 // right as M2 - M1 or as M1 - M2, judged as one group. mixed against the modulus of
 // the triple product; crossLen and d, integer fields for lengths that are in general no
 // whole numbers, against the integer part or the nearest integer of |[S1, S2]| and of
-// the distance as the answers print it (a 32-bit float, so a distance of 1.99999995
-// counts as 2 there and here); parallel lines are measured from a point of one line
-// to the other.
+// the distance; parallel lines are measured from a point of one line to the other.
 void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3* M2, std::int32_t* mixed,
                                      std::int32_t* crossLen, std::int32_t* d)
 {
     const analit::Task6Draw r = analit::DrawTask6();
     Judge(&(*S1S2)[0], r.l1Dir);
     Judge(&(*S1S2)[1], r.l2Dir);
-
-    Vec3 forward{};
-    for (std::size_t k = 0; k < 3; ++k)
-        forward[k] = r.l2Point[k] - r.l1Point[k]; // points are 0 to 3
-    JudgeGroup(M1M2, *M1M2 == forward || *M1M2 == Negated(forward));
-
+    MarkGroup(M1M2, verdict::EitherSign(*M1M2, Minus(r.l2Point, r.l1Point)));
     Judge(M1, r.l1Point);
     Judge(M2, r.l2Point);
     Judge(mixed, analit::Task6Mixed(r));
-    JudgeLength(crossLen, analit::Task6CrossLength(r), NearestIntLength(CrossProduct(r.l1Dir, r.l2Dir)));
-    const float distance = analit::Task6Distance(r);
-    JudgeLength(d, static_cast<std::int32_t>(distance), std::lround(distance));
+    // The directions stay below a few thousand, so the product's components fit int32.
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(r.l1Dir, r.l2Dir))));
+    Mark(d, IntegerPartOrNearest(*d, analit::Task6Distance(r)));
 }
 
 // Task 7: M0 against the line's shown point, M0M as one group against M - M0 or
@@ -230,10 +159,9 @@ void AnalitChecker::CheckAnalitTask7(Vec3* M0, Vec3* M0M, Vec3* S, std::int32_t*
     const analit::Task7Draw r = analit::DrawTask7();
     const Vec3 toM = analit::Task7LineToM(r);
     Judge(M0, r.linePoint);
-    JudgeGroup(M0M, *M0M == toM || *M0M == Negated(toM));
+    MarkGroup(M0M, verdict::EitherSign(*M0M, toM));
     Judge(S, r.lineDir);
-    JudgeLength(crossLen, analit::Task7CrossLength(r), NearestIntLength(CrossProduct(toM, r.lineDir)));
-    Judge(lenS, IntLength(r.lineDir));
-    const analit::SquaredLength distance = analit::Task7Distance(r);
-    JudgeLength(d, analit::IntegerPart(distance), analit::NearestInteger(distance));
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(toM, r.lineDir))));
+    Mark(lenS, IntegerPartOrNearest(*lenS, LengthOf(r.lineDir)));
+    Mark(d, IntegerPartOrNearest(*d, analit::Task7Distance(r)));
 }

@@ -4,12 +4,11 @@
 using Vec3Pair = std::array<Vec3, 2>; // rows S1, S2 of task 6
 
 // Checkers of the analytic geometry tasks. Each replays its generator's draws, then
-// overwrites every entry it is given with its verdict: an int with 0 (right) or 1
-// (wrong), a float with 0.0f or 1.0f. A float is right when it differs from its true
-// value by less than 0.01. Every entry is judged alone against its own true value,
-// except where the task admits several right answers: there a group of entries is
-// judged as a whole and each of its fields gets the group's verdict. The rule of each
-// task is stated at its checker.
+// overwrites every entry it is given with its verdict by the shared rules (Verdict.h):
+// an int with 0 (right) or 1 (wrong), a float with 0.0f or 1.0f. Every entry is judged
+// alone against its own true value, except where the task admits several right
+// answers: there a group of entries is judged as a whole and each of its fields gets
+// the group's verdict. The rule of each task is stated at its checker.
 class AnalitChecker {
 public:
     static void CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d);

@@ -1,10 +1,28 @@
 #include "engine/Geometry.h"
-#include "engine/Int32.h"
 #include <cmath>
 
 using i32::add;
 using i32::mul;
 using i32::sub;
+
+namespace {
+
+__extension__ using Int128 = __int128;
+
+Vector3<Int128> Widest(const Vec3& v) { return {v[0], v[1], v[2]}; }
+
+Int128 DotWidest(const Vector3<Int128>& a, const Vector3<Int128>& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// a * b <= limit for non-negative a, b; a product beyond int64 is above any limit.
+bool ProductAtMost(std::int64_t a, std::int64_t b, std::int64_t limit)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return false;
+    return product <= limit;
+}
+
+} // namespace
 
 std::int32_t Det3(const Mat3& a)
 {
@@ -15,38 +33,56 @@ std::int32_t Det3(const Mat3& a)
     return sub(plus, minus);
 }
 
-Vec3 CrossProduct(const Vec3& a, const Vec3& b)
-{
-    return {sub(mul(a[1], b[2]), mul(a[2], b[1])), sub(mul(a[2], b[0]), mul(a[0], b[2])),
-            sub(mul(a[0], b[1]), mul(a[1], b[0]))};
-}
-
 Vec3 CrossProductMirrored(const Vec3& a, const Vec3& b)
 {
-    return {sub(mul(a[1], b[2]), mul(a[2], b[1])), sub(mul(a[0], b[2]), mul(a[2], b[0])),
-            sub(mul(a[0], b[1]), mul(a[1], b[0]))};
+    const Vec3 c = CrossProduct(a, b);
+    return {c[0], i32::neg(c[1]), c[2]};
 }
 
-std::int32_t IntLength(const Vec3& v)
+SquaredLength LengthOf(const Vec3& v) { return {Dot(Wide(v), Wide(v)), 1}; }
+
+std::int32_t IntegerPart(const SquaredLength& length)
 {
-    std::int64_t sum = 0;
-    for (std::int32_t c : v)
-        sum += static_cast<std::int64_t>(c) * c;
-    return static_cast<std::int32_t>(std::sqrt(static_cast<double>(sum)));
+    // The floating-point estimate is off by at most one; exact products settle it.
+    auto q = static_cast<std::int64_t>(Value(length));
+    while (q > 0 && !ProductAtMost(q * q, length.denominator, length.numerator))
+        --q;
+    while (ProductAtMost((q + 1) * (q + 1), length.denominator, length.numerator))
+        ++q;
+    return static_cast<std::int32_t>(q);
 }
 
-std::int32_t NearestIntLength(const Vec3& v)
+std::int32_t NearestInteger(const SquaredLength& length)
 {
-    std::int64_t sum = 0;
-    for (std::int32_t c : v)
-        sum += static_cast<std::int64_t>(c) * c;
-    const std::int64_t whole = IntLength(v);
-    // |v| >= whole + 1/2 exactly when 4 * sum >= (2 * whole + 1)^2; the tasks' vectors keep
-    // their components below a million, so both sides fit 64 bits.
-    return static_cast<std::int32_t>(4 * sum >= (2 * whole + 1) * (2 * whole + 1) ? whole + 1 : whole);
+    const std::int64_t whole = IntegerPart(length);
+    // length >= whole + 1/2 exactly when 4 * numerator >= (2 * whole + 1)^2 * denominator.
+    const Int128 half = static_cast<Int128>(2 * whole + 1) * (2 * whole + 1) * length.denominator;
+    return static_cast<std::int32_t>(static_cast<Int128>(4) * length.numerator >= half ? whole + 1 : whole);
 }
 
-std::int32_t MixedProduct(const Vec3& a, const Vec3& b, const Vec3& c)
+double Value(const SquaredLength& length)
 {
-    return Det3(Mat3{a, b, c});
+    return std::sqrt(static_cast<double>(length.numerator)) / std::sqrt(static_cast<double>(length.denominator));
+}
+
+std::int32_t IntLength(const Vec3& v) { return IntegerPart(LengthOf(v)); }
+
+bool LiesOn(const PlaneCoeffs& plane, const Vec3& point)
+{
+    return DotWidest(Widest(Normal(plane)), Widest(point)) + plane[3] == 0;
+}
+
+bool OnLine(const Vec3& point, const Vec3& linePoint, const Vec3& dir)
+{
+    const Vector3<Int128> w{Int128{point[0]} - linePoint[0], Int128{point[1]} - linePoint[1],
+                            Int128{point[2]} - linePoint[2]};
+    const Vector3<Int128> s = Widest(dir);
+    return w[1] * s[2] == w[2] * s[1] && w[2] * s[0] == w[0] * s[2] && w[0] * s[1] == w[1] * s[0] &&
+           (!IsZero(s) || IsZero(w));
+}
+
+bool ContainsLine(const PlaneCoeffs& plane, const Vec3& linePoint, const Vec3& dir)
+{
+    const Vec3 n = Normal(plane);
+    return !IsZero(n) && DotWidest(Widest(n), Widest(dir)) == 0 && LiesOn(plane, linePoint);
 }

@@ -3,7 +3,7 @@
 #include "engine/Lin_general.h"
 #include "engine/Lin_matrix.h"
 #include "engine/Lin_replay.h"
-#include "engine/Tolerance.h"
+#include "engine/Verdict.h"
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -14,53 +14,43 @@ using namespace lin;
 
 namespace {
 
-void Judge(std::int32_t& entry, std::int64_t truth) { entry = entry == truth ? 0 : 1; }
-
-void Judge(Mat3& entries, const Mat3& truth)
-{
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            Judge(entries[i][j], truth[i][j]);
-}
-
-template <typename Shape>
-void MarkAllWrong(Shape& entries)
-{
-    for (auto& row : entries)
-        std::fill(row.begin(), row.end(), 1);
-}
+using verdict::Judge;
+using verdict::Mark;
+using verdict::MarkGroup;
 
 __extension__ using Int128 = __int128;
 
-// True when x lies within the tolerance, component by component, of an exact solution.
-// With one free variable the solutions form a line, with two (rows 0 to 2 of A drawn
-// dependent) a plane; any valid choice of free variables spans them.
-bool NearSolution(const Task7Draw& d, const LinChecker::Float4& x)
+// The solutions as the points of a flat: the general solution for any valid choice of
+// free variables, one direction per free variable. None when no choice is valid.
+std::optional<verdict::Flat> Solutions(const Task7Draw& d)
 {
     const std::int32_t nullity = 4 - Rank(d.A);
-    std::array<bool, 4> free{};
     for (unsigned mask = 0; mask < 16; ++mask) {
         if (std::popcount(mask) != nullity)
             continue;
+        std::array<bool, 4> free{};
         for (int v = 0; v < 4; ++v)
             free[v] = (mask >> v & 1U) != 0;
         const std::optional<GeneralSolutionRows> g = GeneralSolution(d.A, d.b, free);
         if (!g)
             continue;
-        std::vector<std::array<double, 4>> directions;
+        verdict::Flat flat{{g->constants.begin(), g->constants.end()}, g->den, {}};
         for (int f = 0; f < 4; ++f)
             if (free[f]) {
-                std::array<double, 4>& direction = directions.emplace_back();
+                std::vector<std::int64_t>& direction = flat.directions.emplace_back();
                 for (int v = 0; v < 4; ++v)
-                    direction[v] = g->coefficients[v][f];
+                    direction.push_back(g->coefficients[v][f]);
             }
-        if (nullity == 1)
-            return tolerance::NearLine(x, g->constants, directions[0]);
-        if (nullity == 2)
-            return tolerance::NearPlane(x, g->constants, directions[0], directions[1]);
-        return false;
+        return flat;
     }
-    return false;
+    return std::nullopt;
+}
+
+// True when x lies within the tolerance, component by component, of an exact solution.
+bool NearSolution(const Task7Draw& d, const LinChecker::Float4& x)
+{
+    const std::optional<verdict::Flat> solutions = Solutions(d);
+    return solutions && verdict::NearFlat(x, *solutions);
 }
 
 // The general solution as typed: each shown row (a variable not ticked free) must give
@@ -75,20 +65,23 @@ bool RightGeneralSolution(const Task7Draw& d, const LinChecker::Free4& free, con
     for (int v = 0; v < 4; ++v) {
         if (free[v])
             continue;
-        if (!tolerance::Near(constants[v], g->constants[v]))
+        if (!verdict::Near(constants[v], verdict::Ratio(g->constants[v], g->den)))
             return false;
-        for (int other = 0; other < 4; ++other)
-            if (other != v && !tolerance::Near(coefficients[v][other], free[other] ? g->coefficients[v][other] : 0.0))
+        for (int other = 0; other < 4; ++other) {
+            const verdict::Exact truth =
+                free[other] ? verdict::Ratio(g->coefficients[v][other], g->den) : verdict::Whole(0);
+            if (other != v && !verdict::Near(coefficients[v][other], truth))
                 return false;
+        }
     }
     return true;
 }
 
-// The row against c·v, c fixed by v's largest component.
+// The row as a multiple of v (Verdict.h).
 bool IsEigenvectorRow(const Vec3f& h, const Vec3& v)
 {
-    const std::array<double, 3> truth{double(v[0]), double(v[1]), double(v[2])};
-    return tolerance::NearMultiple(h, truth);
+    const std::array<std::int64_t, 3> truth{v[0], v[1], v[2]};
+    return verdict::NearMultiple(h, truth);
 }
 
 void JudgeRanksAndParticular(const Task7Draw& d, std::int32_t* rankA, std::int32_t* rankAb,
@@ -99,9 +92,9 @@ void JudgeRanksAndParticular(const Task7Draw& d, std::int32_t* rankA, std::int32
         std::copy(d.A[i].begin(), d.A[i].end(), augmented[i].begin());
         augmented[i][4] = d.b[i];
     }
-    particular->fill(NearSolution(d, *particular) ? 0.0f : 1.0f);
-    Judge(*rankA, Rank(d.A));
-    Judge(*rankAb, Rank(augmented));
+    MarkGroup(particular, NearSolution(d, *particular));
+    Judge(rankA, Rank(d.A));
+    Judge(rankAb, Rank(augmented));
 }
 
 void CheckTask3(Task3Variant variant, Mat3* adjA, Mat3* adjB, Mat3* adjAC, Mat3* X, LinChecker::Int2* dets)
@@ -116,12 +109,12 @@ void CheckTask3(Task3Variant variant, Mat3* adjA, Mat3* adjB, Mat3* adjAC, Mat3*
     for (auto& row : x)
         for (auto& entry : row)
             entry /= detA * detB;
-    Judge(*adjA, adjointA);
-    Judge(*adjB, adjointB);
-    Judge(*adjAC, r);
-    Judge(*X, x);
-    Judge((*dets)[0], detA);
-    Judge((*dets)[1], detB);
+    Judge(adjA, adjointA);
+    Judge(adjB, adjointB);
+    Judge(adjAC, r);
+    Judge(X, x);
+    Judge(&(*dets)[0], detA);
+    Judge(&(*dets)[1], detB);
 }
 
 bool SolvesHomogeneous(const Mat3x5& m, const Mat5x3& F, int column)
@@ -159,7 +152,7 @@ bool Independent(const Mat5x3& F, const std::vector<int>& columns)
 // of the shown system, and solution columns that depend on each other are all wrong.
 void CheckTask6(const Task6Draw& d, std::int32_t* rank, Mat5x3* F)
 {
-    Judge(*rank, 2); // the basic block has determinant +-1 and the third row depends on the others
+    Judge(rank, 2); // the basic block has determinant +-1 and the third row depends on the others
     std::vector<int> solutions;
     for (int c = 0; c < 3; ++c)
         if (SolvesHomogeneous(d.M, *F, c))
@@ -168,7 +161,7 @@ void CheckTask6(const Task6Draw& d, std::int32_t* rank, Mat5x3* F)
     for (int c = 0; c < 3; ++c) {
         const bool right = independent && std::find(solutions.begin(), solutions.end(), c) != solutions.end();
         for (auto& row : *F)
-            row[c] = right ? 0 : 1;
+            Mark(&row[c], right);
     }
 }
 
@@ -180,12 +173,12 @@ void LinChecker::CheckLinTask1(std::int32_t* detA, std::int32_t* detB, std::int3
     const Task1Draw d = DrawTask1();
     const std::int32_t dA = Det3(d.A);
     const std::int32_t dB = Det3(d.B);
-    Judge(*detA, dA);
-    Judge(*detB, dB);
-    Judge(*detAB, dA * dB);
-    Judge(*detBA, dA * dB);
-    Judge(*AB, Multiply(d.A, d.B));
-    Judge(*BA, Multiply(d.B, d.A));
+    Judge(detA, dA);
+    Judge(detB, dB);
+    Judge(detAB, dA * dB);
+    Judge(detBA, dA * dB);
+    Judge(AB, Multiply(d.A, d.B));
+    Judge(BA, Multiply(d.B, d.A));
 }
 
 void LinChecker::CheckLinTask2(const std::int32_t* expansionNo, Int4* mult, Mat3* minor1, Mat3* minor2,
@@ -196,24 +189,25 @@ void LinChecker::CheckLinTask2(const std::int32_t* expansionNo, Int4* mult, Mat3
     const std::int32_t n = *expansionNo;
     const std::int32_t column = *byColumn;
     Mat3* const minors[4] = {minor1, minor2, minor3, minor4};
-    Judge(*det, Det4(d.M));
+    Judge(det, Det4(d.M));
 
     // An expansion number or direction out of range names no line of M to compare with.
     if (n < 1 || n > 4 || (column != 0 && column != 1)) {
-        mult->fill(1);
-        minorDet->fill(1);
+        MarkGroup(mult, false);
+        MarkGroup(minorDet, false);
         for (Mat3* minor : minors)
-            MarkAllWrong(*minor);
+            for (Vec3& row : *minor)
+                MarkGroup(&row, false);
         return;
     }
     const int line = n - 1;
     for (int j = 0; j < 4; ++j) {
         const int row = column == 1 ? j : line;
         const int col = column == 1 ? line : j;
-        Judge((*mult)[j], d.M[row][col]); // the plain entry, without the cofactor's sign
+        Judge(&(*mult)[j], d.M[row][col]); // the plain entry, without the cofactor's sign
         const Mat3 minor = Minor(d.M, row, col);
-        Judge(*minors[j], minor);
-        Judge((*minorDet)[j], Det3(minor));
+        Judge(minors[j], minor);
+        Judge(&(*minorDet)[j], Det3(minor));
     }
 }
 
@@ -236,18 +230,18 @@ void LinChecker::CheckLinTask3AX(Mat3* adjA, Mat3* X, std::int32_t* detA) const
     for (auto& row : x)
         for (auto& entry : row)
             entry /= dA;
-    Judge(*adjA, adjointA);
-    Judge(*X, x);
-    Judge(*detA, dA);
+    Judge(adjA, adjointA);
+    Judge(X, x);
+    Judge(detA, dA);
 }
 
-void LinChecker::CheckLinTask4(std::int32_t* rank) const { Judge(*rank, Rank(DrawTask4().M)); }
+void LinChecker::CheckLinTask4(std::int32_t* rank) const { Judge(rank, Rank(DrawTask4().M)); }
 
 void LinChecker::CheckLinTask5(Vec3* xyz) const
 {
     const Task5Draw d = DrawTask5();
     for (int i = 0; i < 3; ++i)
-        Judge((*xyz)[i], d.solution[i]);
+        Judge(&(*xyz)[i], d.solution[i]);
 }
 
 void LinChecker::CheckLinTask6(std::int32_t* rank, Mat5x3* F) const { CheckTask6(DrawTask6(), rank, F); }
@@ -261,8 +255,9 @@ void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4
                                float* c3, float* c4) const
 {
     const Task7Draw d = DrawTask7();
-    const float constantsVerdict = NearSolution(d, {*c1, *c2, *c3, *c4}) ? 0.0f : 1.0f;
-    *c1 = *c2 = *c3 = *c4 = constantsVerdict;
+    const bool constantsRight = NearSolution(d, {*c1, *c2, *c3, *c4});
+    for (float* c : {c1, c2, c3, c4})
+        Mark(c, constantsRight);
     JudgeRanksAndParticular(d, rankA, rankAb, particular);
 }
 
@@ -270,10 +265,11 @@ void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4
                                float* c3, float* c4, const Free4& free, Mat4f* coefficients) const
 {
     const Task7Draw d = DrawTask7();
-    const float verdict = RightGeneralSolution(d, free, *coefficients, {*c1, *c2, *c3, *c4}) ? 0.0f : 1.0f;
-    *c1 = *c2 = *c3 = *c4 = verdict;
+    const bool right = RightGeneralSolution(d, free, *coefficients, {*c1, *c2, *c3, *c4});
+    for (float* c : {c1, c2, c3, c4})
+        Mark(c, right);
     for (auto& row : *coefficients)
-        row.fill(verdict);
+        MarkGroup(&row, right);
     JudgeRanksAndParticular(d, rankA, rankAb, particular);
 }
 
@@ -286,13 +282,13 @@ void LinChecker::CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const
         // Row k belongs to the eigenvalue typed in place k; for anything else no
         // non-zero vector satisfies (A - lambda E) h = 0.
         const bool rowRight = isEigenvalue && IsEigenvectorRow((*H)[k], IntegerEigenvector(d.A, typed));
-        (*lambda)[k] = isEigenvalue ? 0 : 1;
-        (*H)[k].fill(rowRight ? 0.0f : 1.0f);
+        Mark(&(*lambda)[k], isEigenvalue);
+        MarkGroup(&(*H)[k], rowRight);
     }
     const CharPoly p = CharacteristicPolynomial(d.A);
-    Judge((*charCoef)[0], p.c2);
-    Judge((*charCoef)[1], p.c1);
-    Judge((*charCoef)[2], p.c0);
+    Judge(&(*charCoef)[0], p.c2);
+    Judge(&(*charCoef)[1], p.c1);
+    Judge(&(*charCoef)[2], p.c0);
 }
 
 void LinChecker::CheckLinTask9(Mat3* A2, Mat3* aA2, Mat3* bA, Mat3* F) const
@@ -302,9 +298,9 @@ void LinChecker::CheckLinTask9(Mat3* A2, Mat3* aA2, Mat3* bA, Mat3* F) const
     const std::int32_t a = d.coef[0], b = d.coef[1], c = d.coef[2];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            Judge((*A2)[i][j], square[i][j]);
-            Judge((*aA2)[i][j], a * square[i][j]);
-            Judge((*bA)[i][j], b * d.A[i][j]);
-            Judge((*F)[i][j], a * square[i][j] + b * d.A[i][j] + (i == j ? c : 0));
+            Judge(&(*A2)[i][j], square[i][j]);
+            Judge(&(*aA2)[i][j], a * square[i][j]);
+            Judge(&(*bA)[i][j], b * d.A[i][j]);
+            Judge(&(*F)[i][j], a * square[i][j] + b * d.A[i][j] + (i == j ? c : 0));
         }
 }

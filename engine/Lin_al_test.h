@@ -4,8 +4,7 @@
 // Verdicts on a student's linear algebra answers. Each checker replays its generator's
 // draws (same variant) whatever the entries hold, so a chain of checkers 1 to k after
 // one seed stays on the stream, and then overwrites every entry it judges with 0
-// (right) or 1 (wrong), floats with 0.0 or 1.0; a float is judged by the shared
-// tolerance (Tolerance.h).
+// (right) or 1 (wrong), floats with 0.0 or 1.0, by the shared rules (Verdict.h).
 class LinChecker {
 public:
     using Int2 = std::array<std::int32_t, 2>;
@@ -32,8 +31,9 @@ public:
     void CheckLinTask6(std::int32_t* rank, Mat5x3* F) const;
     void CheckLinTask6TwoRows(std::int32_t* rank, Mat5x3* F) const;
     // The particular solution (one group) is right when it lies within the tolerance,
-    // component by component, of an exact solution of the system; so are c1 to c4 (one
-    // group) here, where the free variables are not known. The ranks are judged against
+    // component by component, of an exact solution of the system, whatever the number of
+    // free variables; so are c1 to c4 (one group) here, where the free variables are not
+    // known. The ranks are judged against
     // the true ranks of A and (A|b).
     void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
                        float* c4) const;
@@ -47,9 +47,7 @@ public:
     void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
                        float* c4, const Free4& free, Mat4f* coefficients) const;
     // lambda[k]: right when a root of the characteristic polynomial. Row k of H: right
-    // when it is an eigenvector of lambda[k]: within the tolerance of c·v, v the true
-    // eigenvector and c = H[k][i] / v[i] at v's largest component i; a zero row, c = 0
-    // or a non-finite entry is wrong.
+    // when it is an eigenvector of lambda[k], a multiple of the true one (Verdict.h).
     // charCoef: the coefficients of lambda^2, lambda and 1 in lambda^3 + ... = 0.
     void CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const;
     void CheckLinTask9(Mat3* A2, Mat3* aA2, Mat3* bA, Mat3* F) const;

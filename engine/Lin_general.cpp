@@ -1,12 +1,12 @@
 #include "engine/Lin_general.h"
 #include "engine/Lin_matrix.h"
-#include <cmath>
-#include <utility>
 #include <vector>
 
 namespace lin {
 
 namespace {
+
+using Square = std::vector<std::vector<std::int64_t>>;
 
 std::int32_t RankOf(const Mat4& a, const std::vector<int>& rows, const std::vector<int>& cols)
 {
@@ -19,31 +19,32 @@ std::int32_t RankOf(const Mat4& a, const std::vector<int>& rows, const std::vect
     return RankInPlace(entries.data(), static_cast<int>(rows.size()), static_cast<int>(cols.size()));
 }
 
-// Solves the square system m y = rhs for several right-hand sides at once, by
-// elimination with partial pivoting; m is known to be regular.
-void SolveSquare(std::vector<std::vector<double>> m, std::vector<std::vector<double>>& rhs)
+// By expansion along the first row; the systems are at most 4 by 4 with small entries.
+std::int64_t Determinant(const Square& m)
 {
-    const std::size_t n = m.size();
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        for (std::size_t r = col + 1; r < n; ++r)
-            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col]))
-                pivot = r;
-        std::swap(m[col], m[pivot]);
-        std::swap(rhs[col], rhs[pivot]);
-        for (std::size_t r = 0; r < n; ++r) {
-            if (r == col)
-                continue;
-            const double factor = m[r][col] / m[col][col];
-            for (std::size_t c = col; c < n; ++c)
-                m[r][c] -= factor * m[col][c];
-            for (std::size_t k = 0; k < rhs[r].size(); ++k)
-                rhs[r][k] -= factor * rhs[col][k];
+    if (m.empty())
+        return 1;
+    std::int64_t det = 0;
+    for (std::size_t j = 0; j < m.size(); ++j) {
+        Square minor;
+        for (std::size_t r = 1; r < m.size(); ++r) {
+            std::vector<std::int64_t>& row = minor.emplace_back();
+            for (std::size_t c = 0; c < m.size(); ++c)
+                if (c != j)
+                    row.push_back(m[r][c]);
         }
+        const std::int64_t term = m[0][j] * Determinant(minor);
+        det += j % 2 == 0 ? term : -term;
     }
-    for (std::size_t r = 0; r < n; ++r)
-        for (double& value : rhs[r])
-            value /= m[r][r];
+    return det;
+}
+
+// Cramer's numerator of unknown i: det of m with column i replaced by rhs.
+std::int64_t CramerNumerator(Square m, std::size_t i, const std::vector<std::int64_t>& rhs)
+{
+    for (std::size_t r = 0; r < m.size(); ++r)
+        m[r][i] = rhs[r];
+    return Determinant(m);
 }
 
 } // namespace
@@ -67,29 +68,31 @@ std::optional<GeneralSolutionRows> GeneralSolution(const Mat4& a, const std::arr
             rows.pop_back();
     }
 
-    // Right-hand sides: b for the constants, then minus the column of each free variable.
-    std::vector<std::vector<double>> m, rhs;
+    Square m;
+    std::vector<std::int64_t> constantTerms;
     for (int r : rows) {
-        std::vector<double> line, right{static_cast<double>(b[r])};
+        std::vector<std::int64_t>& line = m.emplace_back();
         for (int v : basic)
             line.push_back(a[r][v]);
-        for (int f : freeVars)
-            right.push_back(-static_cast<double>(a[r][f]));
-        m.push_back(std::move(line));
-        rhs.push_back(std::move(right));
+        constantTerms.push_back(b[r]);
     }
-    if (!basic.empty())
-        SolveSquare(std::move(m), rhs);
+    const std::int64_t det = Determinant(m);
+    const std::int64_t sign = det < 0 ? -1 : 1;
 
     GeneralSolutionRows s;
+    s.den = sign * det;
     for (std::size_t i = 0; i < basic.size(); ++i) {
         const int v = basic[i];
-        s.constants[v] = rhs[i][0];
-        for (std::size_t k = 0; k < freeVars.size(); ++k)
-            s.coefficients[v][freeVars[k]] = rhs[i][k + 1];
+        s.constants[v] = sign * CramerNumerator(m, i, constantTerms);
+        for (int f : freeVars) {
+            std::vector<std::int64_t> column;
+            for (int r : rows)
+                column.push_back(-std::int64_t{a[r][f]});
+            s.coefficients[v][f] = sign * CramerNumerator(m, i, column);
+        }
     }
     for (int f : freeVars)
-        s.coefficients[f][f] = 1.0;
+        s.coefficients[f][f] = s.den;
     return s;
 }
 

@@ -1,10 +1,6 @@
 #include "engine/Vekt_al_otv.h"
 #include "engine/Geometry.h"
 #include "engine/Vekt_draws.h"
-#include "engine/Vekt_vectors.h"
-
-using vekt::Dot;
-using vekt::Minus;
 
 void VektSolver::SolveVektTask1(std::int32_t* num, std::int32_t* den)
 {

@@ -1,45 +1,42 @@
 #include "engine/Vekt_al_test.h"
 #include "engine/Geometry.h"
-#include "engine/Tolerance.h"
 #include "engine/Vekt_draws.h"
-#include "engine/Vekt_vectors.h"
-#include "engine/Vekt_verdicts.h"
+#include "engine/Verdict.h"
 
-using vekt::JudgeFloat;
-using vekt::JudgeGroup;
-using vekt::JudgeInt;
-using vekt::JudgeVector;
-using vekt::Minus;
-using vekt::Quotient;
+using verdict::IntegerPartOrNearest;
+using verdict::Judge;
+using verdict::Mark;
+using verdict::MarkGroup;
+using verdict::NearAny;
+using verdict::QuotientTruths;
 
 void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB)
 {
     const vekt::VectorPair p = vekt::DrawTask1();
-    const std::int32_t d = vekt::Dot(p.a, p.b);
-    const std::int32_t la = IntLength(p.a);
-    const std::int32_t lb = IntLength(p.b);
-    JudgeInt(dotAB, d);
-    JudgeInt(lenA, la);
-    JudgeInt(lenB, lb);
-    JudgeFloat(cosAB, {Quotient(d, i32::mul(la, lb))});
+    const std::int32_t d = Dot(p.a, p.b);
+    const SquaredLength la = LengthOf(p.a);
+    const SquaredLength lb = LengthOf(p.b);
+    Judge(dotAB, d);
+    Mark(lenA, IntegerPartOrNearest(*lenA, la));
+    Mark(lenB, IntegerPartOrNearest(*lenB, lb));
+    // |a|·|b| as one length: the table rows have whole lengths, so its forms are la·lb.
+    Mark(cosAB, NearAny(*cosAB, QuotientTruths(d, {la.numerator * lb.numerator, 1})));
 }
 
 void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB)
 {
     const vekt::VectorPair p = vekt::DrawTask2();
-    const std::int32_t d = vekt::Dot(p.a, p.b);
-    const std::int32_t lb = IntLength(p.b);
-    JudgeInt(dotAB, d);
-    JudgeInt(lenB, lb);
-    // b of length sqrt(485) makes the integer-part convention and the exact projection differ.
-    JudgeFloat(projAB, {Quotient(d, lb), Quotient(d, vekt::ExactLength(p.b))});
+    const std::int32_t d = Dot(p.a, p.b);
+    const SquaredLength lb = LengthOf(p.b);
+    Judge(dotAB, d);
+    Mark(lenB, IntegerPartOrNearest(*lenB, lb));
+    Mark(projAB, NearAny(*projAB, QuotientTruths(d, lb)));
 }
 
 void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
 {
     const vekt::VectorPair p = vekt::DrawTask3();
     const Vec3 c = CrossProduct(p.a, p.b);
-    const Vec3 minusC = vekt::Scaled(-1, c);
     const Vec3& row0 = (*rows)[0];
     const Vec3& row1 = (*rows)[1];
     const Vec3& typedC = (*rows)[2];
@@ -48,30 +45,34 @@ void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
     // rows as typed, so once the rows are right their order fixes its sign.
     const bool rowsForward = row0 == p.a && row1 == p.b;
     const bool rowsBackward = row0 == p.b && row1 == p.a;
-    const bool cRight = rowsForward ? typedC == c : rowsBackward ? typedC == minusC : typedC == c || typedC == minusC;
+    const bool cRight = rowsForward    ? typedC == c
+                        : rowsBackward ? typedC == Negated(c)
+                                       : verdict::EitherSign(typedC, c);
 
     // The unit vector of C follows the sign of a right C; otherwise either sign is right.
-    const double signs[2] = {1.0, -1.0};
-    const std::int32_t L = IntLength(c);
-    const double lengths[2] = {static_cast<double>(L), vekt::ExactLength(c)};
+    // Each form of |C| the length field accepts, and the exact one, gives one unit vector.
+    const SquaredLength length = LengthOf(c);
     bool unitRight = false;
-    for (double sign : signs) {
+    for (const std::int64_t sign : {1, -1}) {
         if (cRight && (typedC == c) != (sign > 0))
             continue;
-        for (double length : lengths) {
-            bool near = length != 0.0;
+        std::array<std::vector<verdict::Exact>, 3> components;
+        for (std::size_t i = 0; i < 3; ++i)
+            components[i] = QuotientTruths(sign * c[i], length);
+        for (std::size_t form = 0; form < components[0].size(); ++form) {
+            bool near = true;
             for (std::size_t i = 0; i < 3 && near; ++i)
-                near = tolerance::Near((*unitC)[i], sign * c[i] / length);
+                near = verdict::Near((*unitC)[i], components[i][form]);
             unitRight = unitRight || near;
         }
     }
 
     const bool rowsRight = rowsForward || rowsBackward;
-    JudgeGroup(&(*rows)[0], rowsRight);
-    JudgeGroup(&(*rows)[1], rowsRight);
-    JudgeInt(lenC, {L, NearestIntLength(c)});
-    JudgeGroup(&(*rows)[2], cRight);
-    JudgeGroup(unitC, unitRight);
+    MarkGroup(&(*rows)[0], rowsRight);
+    MarkGroup(&(*rows)[1], rowsRight);
+    Mark(lenC, IntegerPartOrNearest(*lenC, length));
+    MarkGroup(&(*rows)[2], cRight);
+    MarkGroup(unitC, unitRight);
 }
 
 void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, float* h, Vec3* BA, Vec3* BC)
@@ -79,15 +80,13 @@ void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, fl
     const vekt::Triangle t = vekt::DrawTask4();
     const Vec3 ba = Minus(t.A, t.B);
     const Vec3 bc = Minus(t.C, t.B);
-    const Vec3 product = CrossProduct(bc, ba);
-    const std::int32_t cl = IntLength(product);
-    const std::int32_t lbc = IntLength(bc);
-    JudgeVector(BA, ba);
-    JudgeVector(BC, bc);
-    JudgeInt(crossLen, {cl, NearestIntLength(product)});
-    JudgeInt(lenBC, lbc);
-    // Four rows of the pair tables give a height that is not a quotient of integers.
-    JudgeFloat(h, {Quotient(cl, lbc), Quotient(vekt::ExactLength(product), vekt::ExactLength(bc))});
+    const SquaredLength cross = LengthOf(CrossProduct(bc, ba));
+    const SquaredLength base = LengthOf(bc);
+    Judge(BA, ba);
+    Judge(BC, bc);
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, cross));
+    Mark(lenBC, IntegerPartOrNearest(*lenBC, base));
+    Mark(h, NearAny(*h, QuotientTruths(cross, base)));
 }
 
 void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t* crossLen, float* h)
@@ -97,15 +96,14 @@ void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t*
     const Vec3 bc = Minus(p.C, p.B);
     const Vec3 bd = Minus(p.D, p.B);
     const std::int32_t m = i32::abs(Det3(Mat3{ba, bc, bd}));
-    const std::int32_t cl = IntLength(CrossProduct(bc, bd));
-    JudgeVector(&(*edges)[0], ba);
-    JudgeVector(&(*edges)[1], bc);
-    JudgeVector(&(*edges)[2], bd);
-    JudgeInt(mixed, m);
-    JudgeInt(crossLen, cl);
-    // A base on one line (cl = 0) has no height to ask for: its field is not judged.
-    if (cl == 0)
-        *h = 0.0f;
+    const Vec3 cross = CrossProduct(bc, bd);
+    Judge(&(*edges)[0], ba);
+    Judge(&(*edges)[1], bc);
+    Judge(&(*edges)[2], bd);
+    Judge(mixed, m);
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(cross)));
+    if (IsZero(cross))
+        verdict::LeaveUnjudged(h);
     else
-        JudgeFloat(h, {Quotient(m, cl)});
+        Mark(h, NearAny(*h, QuotientTruths(m, LengthOf(cross))));
 }

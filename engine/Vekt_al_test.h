@@ -3,22 +3,21 @@
 
 // Judges a student's entries of the five vector algebra tasks. Each method replays its
 // task's generator (leaving the random state where the generator does, whatever was
-// entered) and overwrites every entry with its verdict: int 0 right, 1 wrong; float
-// 0.0 right, 1.0 wrong, a float being judged by the shared tolerance (Tolerance.h).
+// entered) and overwrites every entry with its verdict by the shared rules (Verdict.h).
 // An integer field holding a length that is no whole number is right as its integer
-// part or as the nearest integer.
+// part or as the nearest integer; a float computed from such a length (a projection, a
+// unit vector, a height) is right near the quotient by either accepted integer form of
+// each length in it, or near the exact value.
 class VektChecker {
 public:
     static void CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB);
-    // projAB is right near a.b / IntLength(b) or near the exact a.b / |b|.
     static void CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB);
     // rows: a and b in either order (one group), then C = ±(a x b) as one group, its sign
     // fixed by the order of right rows; unitC: ±c / |c| as one group, its sign that of
     // a right C (either sign beside a wrong one).
     static void CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC);
-    // h is right near the integer-part quotient or near the exact height.
     static void CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, float* h, Vec3* BA, Vec3* BC);
-    // edges: BA, BC, BD; mixed: |(BA, BC, BD)|. When B, C and D lie on one line there is
-    // no height: h is left unjudged (right), the other entries are judged as usual.
+    // edges: BA, BC, BD; mixed: |(BA, BC, BD)|; crossLen: |[BC, BD]|. When B, C and D
+    // lie on one line there is no height: h is left unjudged, the rest judged as usual.
     static void CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t* crossLen, float* h);
 };

@@ -3,7 +3,6 @@
 #include "engine/Geometry.h"
 #include "engine/Rng.h"
 #include "engine/Tables.h"
-#include "engine/Vekt_vectors.h"
 #include <algorithm>
 
 namespace vekt {

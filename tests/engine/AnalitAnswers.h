@@ -105,8 +105,11 @@ inline constexpr int kGroupM = 1, kGroupCanonical = 2, kGroupParametric = 3, kGr
                      kGroupParametricDir = 5;
 // Group of task 6: the vector M1M2; of task 7: the vector M0M.
 inline constexpr int kGroupM1M2 = 1, kGroupM0M = 1;
+// Group of task 3 when its line lies in the plane: the point of intersection M, then
+// any point of the line.
+inline constexpr int kGroupIntersection = 1;
 
-inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
+inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task, bool lineInPlane = false)
 {
     std::vector<AnswerSlot> s;
     auto ints = [&s](auto& array, int group = 0) {
@@ -138,7 +141,7 @@ inline std::vector<AnswerSlot> Slots(AnalitAnswers& a, int task)
     case 3:
         for (std::int32_t* v : {&a.t3.t0, &a.t3.x0, &a.t3.y0, &a.t3.z0, &a.t3.m, &a.t3.n, &a.t3.p})
             one(*v);
-        ints(a.t3.M);
+        ints(a.t3.M, lineInPlane ? kGroupIntersection : 0);
         break;
     case 4:
         ints(a.t4.M0M);

@@ -302,3 +302,79 @@ TEST(AnalitChecker, EarlierFieldsDoNotChangeALaterVerdict)
     EXPECT_TRUE(AllRight(fresh, 5));
     EXPECT_TRUE(AllRight(used, 5));
 }
+
+// A direction is c·S with c fixed by the entry at S's largest component, and must be
+// large enough to fix a direction at all. VariantNumber 75: S = (-9, 1, -12), so -2.40
+// gives c = 0.2 and -1.81 lies exactly 0.01 from -1.8. The example: S = (24, -7, 1).
+TEST(AnalitChecker, TaskTwoDirectionsAreMultiplesAtTheEdges)
+{
+    const struct {
+        std::int32_t variant;
+        Vec3f typed;
+        float verdict;
+    } cases[] = {
+        {75, {-1.81f, 0.20f, -2.40f}, 1.0f},           {75, {-1.8f, 0.2f, -2.4f}, 0.0f},
+        {75, {-1.8099f, 0.2f, -2.4f}, 0.0f},           {75, {9, -1, 12}, 0.0f},
+        {kExampleVariant, {0.01f, 0, 0}, 1.0f},        {kExampleVariant, {0.024f, -0.007f, 0.001f}, 1.0f},
+        {kExampleVariant, {0.96f, -0.28f, 0.04f}, 0.0f}, {kExampleVariant, {2.4f, -0.7f, 0.1f}, 0.0f},
+        {kExampleVariant, {2400000, -700000, 100000}, 0.0f},
+    };
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t2.m = {c.typed[0], c.typed[0]};
+        a.t2.n = {c.typed[1], c.typed[1]};
+        a.t2.p = {c.typed[2], c.typed[2]};
+        a = Checked(a, 2, c.variant);
+        const FloatPair verdicts{c.verdict, c.verdict};
+        EXPECT_EQ(a.t2.m, verdicts) << c.variant << ": " << c.typed[0] << " " << c.typed[1] << " " << c.typed[2];
+        EXPECT_EQ(a.t2.n, verdicts);
+        EXPECT_EQ(a.t2.p, verdicts);
+    }
+}
+
+// Points of the example's line (-11, 3, 0) + t (24, -7, 1) far out, where a float step
+// exceeds 0.01.
+TEST(AnalitChecker, PointsOfTheLineAreRightAtAnyMagnitude)
+{
+    const struct {
+        Vec3f point;
+        float verdict;
+    } cases[] = {{{2399989, -699997, 100000}, 0.0f}, {{-2400011, 700003, -100000}, 0.0f},
+                 {{2399989, -699997, 100000.5f}, 1.0f}};
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t2.M = c.point;
+        EXPECT_EQ(Checked(a, 2).t2.M, (Vec3f{c.verdict, c.verdict, c.verdict})) << c.point[2];
+    }
+}
+
+// VariantNumber 33: the line (10, 6, 1) + t (1, 2, 8) lies in -2x - 3y + z + 37 = 0, so
+// every point of it is a point of intersection; t0 is the parameter of the M typed.
+TEST(AnalitChecker, TaskThreeWithTheLineInThePlaneTakesAnyPointOfIt)
+{
+    const struct {
+        std::int32_t t0;
+        Vec3 M;
+        std::int32_t t0Verdict, MVerdict;
+    } cases[] = {
+        {2, {12, 10, 17}, 0, 0},       {4, {14, 14, 33}, 0, 0}, // the generator's point
+        {0, {10, 6, 1}, 0, 0},         {-100, {-90, -194, -799}, 0, 0},
+        {2, {14, 14, 33}, 1, 0},       // a right M that is not t0's point
+        {2, {12, 10, 18}, 0, 1},       // M off the line: any t0 beside it
+        {3, {0, 0, 0}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        AnalitAnswers a;
+        a.t3 = {c.t0, 10, 6, 1, 1, 2, 8, c.M};
+        a = Checked(a, 3, 33);
+        EXPECT_EQ(a.t3.t0, c.t0Verdict) << c.t0 << ": " << c.M[0] << " " << c.M[1] << " " << c.M[2];
+        EXPECT_EQ(a.t3.M, (Vec3{c.MVerdict, c.MVerdict, c.MVerdict})) << c.t0 << ": " << c.M[0];
+        EXPECT_EQ((std::array{a.t3.x0, a.t3.y0, a.t3.z0, a.t3.m, a.t3.n, a.t3.p}), (std::array{0, 0, 0, 0, 0, 0}));
+    }
+    // Where the line meets the plane in one point, t0 and M are that point's.
+    AnalitAnswers a;
+    a.t3 = {2, 7, 8, 2, 8, -1, 5, {23, 6, 12}};
+    a = Checked(a, 3);
+    EXPECT_EQ(a.t3.t0, 1);
+    EXPECT_EQ(a.t3.M, (Vec3{1, 1, 1}));
+}

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 using analit::CommonPoint;
-using analit::IntegerPart;
 using analit::RationalPoint;
-using analit::SquaredLength;
 
 TEST(AnalitGeometry, CommonPointPrefersIntegersThenTheSmallestDenominator)
 {
@@ -51,8 +49,8 @@ TEST(AnalitGeometry, DistancesWithoutDirections)
     const Vec3 zero{0, 0, 0};
     const SquaredLength points = analit::LineToLineDistance({0, 0, 0}, zero, {3, 4, 0}, zero);
     EXPECT_EQ(IntegerPart(points), 5);
-    EXPECT_DOUBLE_EQ(analit::Value(points), 5.0);
+    EXPECT_DOUBLE_EQ(Value(points), 5.0);
     // l1 has no direction: the distance from M1 to l2 (the z axis through (1, 0, 0)).
     const SquaredLength toLine = analit::LineToLineDistance({4, 4, 9}, zero, {1, 0, 0}, {0, 0, 7});
-    EXPECT_DOUBLE_EQ(analit::Value(toLine), 5.0);
+    EXPECT_DOUBLE_EQ(Value(toLine), 5.0);
 }

@@ -306,11 +306,14 @@ void CheckVerdicts(std::uint32_t seed, const AnalitTaskData& t, const Solved& s,
         for (const AnswerSlot& slot : Slots(right, task))
             ASSERT_FALSE(slot.wrong()) << "task " << task;
 
+    // A line in its plane meets it everywhere: M is then any point of the line, one group.
+    const bool lineInPlane = Dot(Normal(t.task3.P), L(t.task3.lineDir)) == 0;
+    const auto slotsOf = [lineInPlane](AnalitAnswers& a, int task) { return Slots(a, task, task == 3 && lineInPlane); };
     AnalitAnswers perturbed = RightAnswers(t, s, seed);
     std::array<std::size_t, 8> chosen{};
     std::array<bool, 8> stillRight{};
     for (int task = 1; task <= 7; ++task) {
-        const std::vector<AnswerSlot> slots = Slots(perturbed, task);
+        const std::vector<AnswerSlot> slots = slotsOf(perturbed, task);
         chosen[task] = (seed / 7) % slots.size();
         const AnswerSlot& slot = slots[chosen[task]];
         // A point moved along the line stays on it, a direction scaled along its only
@@ -323,7 +326,7 @@ void CheckVerdicts(std::uint32_t seed, const AnalitTaskData& t, const Solved& s,
     RunCheckers(perturbed, 7);
     ASSERT_EQ(rnd::state(), states[7]);
     for (int task = 1; task <= 7; ++task) {
-        const std::vector<AnswerSlot> slots = Slots(perturbed, task);
+        const std::vector<AnswerSlot> slots = slotsOf(perturbed, task);
         const AnswerSlot& hit = slots[chosen[task]];
         for (std::size_t k = 0; k < slots.size(); ++k) {
             const bool sameGroup = k == chosen[task] || (hit.group != 0 && slots[k].group == hit.group);

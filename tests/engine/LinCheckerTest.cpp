@@ -1,5 +1,6 @@
 #include "engine/Geometry.h"
 #include "engine/Int32.h"
+#include "engine/Lin_general.h"
 #include "tests/engine/LinCheckerEntries.h"
 #include "tests/engine/LinStream.h"
 #include <gtest/gtest.h>
@@ -500,6 +501,86 @@ TEST(LinChecker, Task7GeneralSolutionCoefficientsAndFreeVariables)
     }
 }
 
+// The general solution exactly, for one to three free variables: x + y + z + u = 1
+// written four times (rank 1), and the system of VariantNumber 27430 with Faculty 10
+// (rank 2: x = 2, 5y - 3z + u = -20). Each expected row lists x_v's constant and its
+// coefficients of x, y, z, u, over one denominator.
+TEST(LinChecker, GeneralSolutionIsExactForAnyNumberOfFreeVariables)
+{
+    const Mat4 sum{{{1, 1, 1, 1}, {2, 2, 2, 2}, {-1, -1, -1, -1}, {3, 3, 3, 3}}};
+    const std::array<std::int32_t, 4> sumB{1, 2, -1, 3};
+    const Mat4 plane{{{-2, 5, -3, 1}, {-4, 5, -3, 1}, {3, 5, -3, 1}, {-15, 30, -18, 6}}};
+    const std::array<std::int32_t, 4> planeB{-24, -28, -14, -150};
+    using Row = std::array<std::int64_t, 5>;
+    const struct {
+        const char* what;
+        const Mat4* a;
+        const std::array<std::int32_t, 4>* b;
+        LinChecker::Free4 free;
+        std::int64_t den;
+        std::array<Row, 4> rows; // constant, then the coefficients of x, y, z, u
+    } cases[] = {
+        {"x = 1 - y - z - u", &sum, &sumB, {false, true, true, true}, 1,
+         {{{1, 0, -1, -1, -1}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}}}},
+        {"u = 1 - x - y - z", &sum, &sumB, {true, true, true, false}, 1,
+         {{{0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {1, -1, -1, -1, 0}}}},
+        {"x = 2, y = -4 + 3/5 z - 1/5 u", &plane, &planeB, {false, false, true, true}, 5,
+         {{{10, 0, 0, 0, 0}, {-20, 0, 0, 3, -1}, {0, 0, 0, 5, 0}, {0, 0, 0, 0, 5}}}},
+        {"x = 2, u = -20 - 5y + 3z", &plane, &planeB, {false, true, true, false}, 1,
+         {{{2, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {-20, 0, -5, 3, 0}}}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<lin::GeneralSolutionRows> g = lin::GeneralSolution(*c.a, *c.b, c.free);
+        ASSERT_TRUE(g) << c.what;
+        ASSERT_GT(g->den, 0) << c.what;
+        for (int v = 0; v < 4; ++v) {
+            // Same rational as row[k] / den, whatever denominator the solution chose.
+            EXPECT_EQ(g->constants[v] * c.den, c.rows[v][0] * g->den) << c.what << ", row " << v;
+            for (int f = 0; f < 4; ++f)
+                EXPECT_EQ(g->coefficients[v][f] * c.den, c.rows[v][f + 1] * g->den) << c.what << ", row " << v;
+        }
+    }
+    // Free variables that cannot be free: too few for rank 1, or x, which is fixed.
+    EXPECT_FALSE(lin::GeneralSolution(sum, sumB, {false, true, true, false}));
+    EXPECT_FALSE(lin::GeneralSolution(plane, planeB, {true, true, false, false}));
+}
+
+// Two free variables. Faculty 10, VariantNumber 27430: the solutions are x = 2 with
+// 5y - 3z + u = -20, so within the tolerance of x = 2 and with 5y - 3z + u missing -20 by
+// less than 9 · 0.01. VariantNumber 18357: -3x + 3y + 4z - u = -4, -4x + 3y - 5z + u = 0.
+// And the student variant's line far out, where a float step exceeds 0.01.
+TEST(LinChecker, Task7ExactSolutionsAreRightAtAnyMagnitude)
+{
+    const struct {
+        int faculty;
+        std::int32_t seed;
+        LinChecker::Float4 typed;
+        float verdict;
+    } cases[] = {
+        {10, 27430, {2, -42, -44, 58}, 0.0f},
+        {10, 27430, {2, -3, 1, -2}, 0.0f},
+        {10, 27430, {2, 100000, 200000, 99980}, 0.0f},
+        {10, 27430, {2, -42, -44, 58.0899f}, 0.0f},
+        {10, 27430, {2, -42, -44, 58.09f}, 1.0f},
+        {10, 27430, {2.0099f, -42, -44, 58}, 0.0f},
+        {10, 27430, {2.01f, -42, -44, 58}, 1.0f},
+        {10, 18357, {-69.5f, -80.5f, 7.5f, 1}, 0.0f},
+        {10, 18357, {-2, -3, 0, 1}, 0.0f},
+        {10, 18357, {-69.5f, -80.5f, 7.5f, 2}, 1.0f},
+        {3, kVariant, {240002, -829999, -390002, 1870003}, 0.0f},
+        {3, kVariant, {240002, -829999, -390002, 1870004}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.particular = c.typed;
+        e.constants = c.typed;
+        e = AfterChain(c.seed, c.faculty, 7, e);
+        const LinChecker::Float4 verdicts{c.verdict, c.verdict, c.verdict, c.verdict};
+        EXPECT_EQ(e.particular, verdicts) << c.seed << ": " << c.typed[0] << " " << c.typed[3];
+        EXPECT_EQ(e.constants, verdicts) << c.seed << ": " << c.typed[0] << " " << c.typed[3];
+    }
+}
+
 TEST(LinChecker, Task7Ranks)
 {
     const struct {
@@ -558,7 +639,7 @@ TEST(LinChecker, Task8EigenvectorsAndCoefficients)
         {{1, 3, -2}, {-2, -2, -6}, 0.0f},
         {{1, 3, -2}, {0.33f, 0.33f, 1}, 0.0f},
         {{1, 3, -2}, {0.31f, 0.33f, 1}, 1.0f},
-        {{1, 3, -2}, {0.001f, 0.001f, 0.003f}, 0.0f}, // a multiple, however small
+        {{1, 3, -2}, {0.001f, 0.001f, 0.003f}, 1.0f}, // a multiple too small to fix a direction
         {{1, 3, -2}, {0, 0, 0}, 1.0f},
         {{1, 3, -2}, {1, 0, 0}, 1.0f},
         {{1, 3, -2}, {2, 1, 7}, 1.0f},  // the eigenvector of 3, in the row of 1
@@ -605,6 +686,28 @@ TEST(LinChecker, Task8EigenvectorsAndCoefficients)
     Entries e;
     e.charCoef = {2, -5, -6}; // the equation with the opposite signs
     EXPECT_EQ(AfterChain(kVariant, 3, 8, e).charCoef, (Vec3{1, 0, 1}));
+}
+
+// Faculty 10, VariantNumber 441: the eigenvalue 3 has the eigenvector (9, -12, 5). A row
+// is c times it, c fixed by its middle entry: -2.40 gives c = 0.2 and c·9 = 1.8 exactly.
+TEST(LinChecker, Task8EigenvectorsAtTheEdges)
+{
+    const struct {
+        Vec3f row;
+        float verdict;
+    } cases[] = {
+        {{1.81f, -2.40f, 1.00f}, 1.0f}, {{1.79f, -2.40f, 1.00f}, 1.0f},   {{1.8f, -2.4f, 1}, 0.0f},
+        {{1.8099f, -2.4f, 1}, 0.0f},    {{0.09f, -0.12f, 0.05f}, 0.0f},   {{0.045f, -0.06f, 0.025f}, 1.0f},
+        {{900, -1200, 500}, 0.0f},      {{-0.75f, 1, -0.42f}, 0.0f},      {{-0.75f, 1, -0.43f}, 1.0f},
+    };
+    for (const auto& c : cases) {
+        Entries e;
+        e.lambda = {3, 1, -1};
+        e.H[0] = c.row;
+        e = AfterChain(441, 10, 8, e);
+        EXPECT_EQ(e.lambda, (Vec3{0, 0, 0}));
+        EXPECT_EQ(e.H[0], (Vec3f{c.verdict, c.verdict, c.verdict})) << c.row[0] << " " << c.row[1] << " " << c.row[2];
+    }
 }
 
 TEST(LinChecker, Task9JudgesTheMatricesApart)

@@ -213,3 +213,30 @@ TEST(VektChecker, CollinearBaseLeavesTheMissingHeightUnjudged)
     EXPECT_EQ(edges[2], (Vec3{0, 0, 1}));
     EXPECT_EQ(mixed, 1);
 }
+
+// VariantNumber 87: BA = (4, -3, 1), BC = (0, 3, -4), |[BA, BC]| = sqrt(481) = 21.93, so
+// the length field takes 21 or 22 and the height 21 / 5, 22 / 5 or the exact 4.386.
+TEST(VektChecker, Task4HeightFromEitherAcceptedLength)
+{
+    const struct {
+        std::int32_t crossLen;
+        float h;
+        std::int32_t crossVerdict;
+        float hVerdict;
+    } cases[] = {
+        {22, 4.40f, 0, 0.0f}, {21, 4.2f, 0, 0.0f},  {22, 4.386f, 0, 0.0f}, {22, 4.39f, 0, 0.0f},
+        {22, 4.2f, 0, 0.0f},  {22, 4.41f, 0, 1.0f}, {22, 4.3f, 0, 1.0f},   {23, 4.6f, 1, 1.0f},
+    };
+    for (const auto& c : cases) {
+        std::int32_t crossLen = c.crossLen, lenBC = 5;
+        float h = c.h;
+        Vec3 BA{4, -3, 1}, BC{0, 3, -4};
+        StartVektTask(87, 4);
+        VektChecker::CheckVektTask4(&crossLen, &lenBC, &h, &BA, &BC);
+        EXPECT_EQ(crossLen, c.crossVerdict) << c.crossLen;
+        EXPECT_EQ(h, c.hVerdict) << c.h;
+        EXPECT_EQ(lenBC, 0);
+        EXPECT_EQ(BA, Vec3{});
+        EXPECT_EQ(BC, Vec3{});
+    }
+}
