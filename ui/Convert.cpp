@@ -111,38 +111,49 @@ std::int32_t StrToInt(const std::string& text)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-double StrToFloat(const std::string& text, char separator)
+namespace {
+
+// Typed exponents are read up to this bound and held there beyond it: any such exponent
+// already takes the value past every double or below its smallest.
+constexpr long long kExponentBound = 1'000'000'000'000'000'000;
+
+// A float text split by the one grammar both StrToFloat and SplitFloat read.
+struct FloatParts {
+    bool negative = false;
+    std::string integerDigits;
+    std::string fractionDigits;
+    long long exponent = 0; // as typed, held within kExponentBound
+    std::string normal;     // the same number in the form from_chars reads, without its sign
+};
+
+FloatParts ParseFloat(const std::string& text, char separator)
 {
+    FloatParts parts;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && text[i] == ' ')
         ++i;
-    std::string normal; // the same number in the form from_chars reads
     if (i < n && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            normal += '-';
+        parts.negative = text[i] == '-';
         ++i;
     }
-    std::string integerDigits;
-    std::string fractionDigits;
     bool fraction = false;
     for (; i < n; ++i) {
         const char c = text[i];
         if (IsDigit(c)) {
-            (fraction ? fractionDigits : integerDigits) += c;
+            (fraction ? parts.fractionDigits : parts.integerDigits) += c;
         } else if (c == separator && !fraction) {
             fraction = true;
         } else {
             break;
         }
     }
-    const std::size_t digitCount = integerDigits.size() + fractionDigits.size();
-    normal += integerDigits.empty() ? "0" : integerDigits;
-    normal += '.';
-    normal += fractionDigits.empty() ? "0" : fractionDigits;
-    if (digitCount == 0)
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
         NotAFloat(text);
-    long long exponent = 0;
+    std::string& normal = parts.normal;
+    normal += parts.integerDigits.empty() ? "0" : parts.integerDigits;
+    normal += '.';
+    normal += parts.fractionDigits.empty() ? "0" : parts.fractionDigits;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         normal += 'e';
@@ -155,37 +166,52 @@ double StrToFloat(const std::string& text, char separator)
         std::size_t exponentDigits = 0;
         for (; i < n && IsDigit(text[i]); ++i, ++exponentDigits) {
             normal += text[i];
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (text[i] - '0');
+            if (parts.exponent < kExponentBound / 10)
+                parts.exponent = parts.exponent * 10 + (text[i] - '0');
         }
         if (exponentDigits == 0)
             NotAFloat(text);
         if (negativeExponent)
-            exponent = -exponent;
+            parts.exponent = -parts.exponent;
     }
     while (i < n && text[i] == ' ')
         ++i;
     if (i != n)
         NotAFloat(text);
+    return parts;
+}
 
+double ValueOf(const std::string& text, const FloatParts& parts)
+{
     double value = 0;
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
-    const bool negative = !normal.empty() && normal[0] == '-';
-    auto [ptr, ec] = std::from_chars(negative ? first + 1 : first, last, value, std::chars_format::general);
+    const char* first = parts.normal.data();
+    const char* last = first + parts.normal.size();
+    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // Decimal place of the first significant digit tells overflow from underflow.
-        const auto firstInteger = integerDigits.find_first_not_of('0');
+        const auto firstInteger = parts.integerDigits.find_first_not_of('0');
         const long long lead = firstInteger != std::string::npos
-            ? static_cast<long long>(integerDigits.size() - firstInteger)
-            : -static_cast<long long>(fractionDigits.find_first_not_of('0'));
-        if (lead + exponent > 0)
+            ? static_cast<long long>(parts.integerDigits.size() - firstInteger)
+            : -static_cast<long long>(parts.fractionDigits.find_first_not_of('0'));
+        if (lead + parts.exponent > 0)
             FloatOverflow();
         value = 0; // too small for a double: underflows to zero as the platform does
     } else if (ec != std::errc() || ptr != last) {
         NotAFloat(text);
     }
-    return negative ? -value : value;
+    return parts.negative ? -value : value;
+}
+
+} // namespace
+
+double StrToFloat(const std::string& text, char separator) { return ValueOf(text, ParseFloat(text, separator)); }
+
+DecimalText SplitFloat(const std::string& text, char separator)
+{
+    const FloatParts parts = ParseFloat(text, separator);
+    ValueOf(text, parts); // refuses what StrToFloat refuses beyond the grammar: overflow
+    return {parts.negative, parts.integerDigits + parts.fractionDigits,
+            parts.exponent - static_cast<long long>(parts.fractionDigits.size())};
 }
 
 float ToSingle(double value)

@@ -22,6 +22,21 @@ std::int32_t StrToInt(const std::string& text);
 // value beyond the range of a double.
 double StrToFloat(const std::string& text, char separator = DecimalSeparator());
 
+// A float text taken apart, exactly as typed: its value is digits · 10^exponent, negated
+// when negative. digits holds every digit before the exponent, leading and trailing
+// zeros included, without the separator; exponent is the typed one less the number of
+// digits after the separator. A typed exponent beyond 10^18 in magnitude is held at
+// that bound (the value then overflows, or is far below the smallest double).
+struct DecimalText {
+    bool negative = false;
+    std::string digits;
+    long long exponent = 0;
+};
+
+// Reads text by StrToFloat's grammar: it accepts exactly the texts StrToFloat accepts
+// and raises the same error for every other one.
+DecimalText SplitFloat(const std::string& text, char separator = DecimalSeparator());
+
 // Storing into a 32-bit float: raises "Floating point overflow" when it does not fit.
 float ToSingle(double value);
 

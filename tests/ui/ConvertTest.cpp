@@ -2,6 +2,7 @@
 #include "ui/Error.h"
 #include <gtest/gtest.h>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -78,6 +79,43 @@ TEST(StrToFloat, RejectedTexts)
     EXPECT_EQ(ErrorOf([] { ui::StrToFloat("1e400"); }), "Floating point overflow");
     EXPECT_EQ(ErrorOf([] { ui::StrToFloat("-1e99999999999"); }), "Floating point overflow");
     EXPECT_DOUBLE_EQ(ui::StrToFloat("1.5", '.'), 1.5);
+}
+
+// SplitFloat reads by StrToFloat's grammar: every text StrToFloat takes it takes apart,
+// exactly as typed, and every other it refuses with the same message.
+TEST(SplitFloat, TakesApartExactlyTheTextsStrToFloatReads)
+{
+    SeparatorGuard comma(',');
+    const struct {
+        const char* text;
+        bool negative;
+        const char* digits;
+        long long exponent;
+    } accepted[] = {
+        {"1", false, "1", 0}, {"1,5", false, "15", -1}, {" -2,25 ", true, "225", -2}, {"+0,5", false, "05", -1},
+        {",5", false, "5", -1}, {"3,", false, "3", 0}, {"1e3", false, "1", 3}, {"1,5E-2", false, "15", -3},
+        {"2e+2", false, "2", 2}, {"1e-400", false, "1", -400}, {"-0", true, "0", 0}, {"0,1", false, "01", -1},
+        {"123456789012345678", false, "123456789012345678", 0}, {"4,00999999999", false, "400999999999", -11},
+        {"-0,0e400", true, "00", 399}, {"1E-999999999", false, "1", -999999999}, {"1,0E38", false, "10", 37},
+        {"007,500", false, "007500", -3}, {"0E99999999999999999999", false, "0", 999999999999999999},
+        // An exponent of more than 18 digits keeps its first 18: the value is far below any double.
+        {"1e-12345678901234567890", false, "1", -123456789012345678},
+    };
+    for (const auto& c : accepted) {
+        const ui::DecimalText d = ui::SplitFloat(c.text);
+        EXPECT_EQ(d.negative, c.negative) << c.text;
+        EXPECT_EQ(d.digits, c.digits) << c.text;
+        EXPECT_EQ(d.exponent, c.exponent) << c.text;
+        EXPECT_EQ(ErrorOf([&] { ui::StrToFloat(c.text); }), "") << c.text;
+    }
+    const char* refused[] = {"", "  ", "-", ",", "1.5", "1,2,3", "1e", "1e+", "e5", "1 5", "0x10", "$1", "inf",
+                             "nan", "١", "1,5a", "1e400", "-1e99999999999", "1e5 x", "+-1", "\t1"};
+    for (const char* text : refused) {
+        const std::string error = ErrorOf([&] { ui::StrToFloat(text); });
+        EXPECT_NE(error, "") << text;
+        EXPECT_EQ(ErrorOf([&] { ui::SplitFloat(text); }), error) << text;
+    }
+    EXPECT_EQ(ui::SplitFloat("1.5", '.').digits, "15");
 }
 
 TEST(ToSingle, OverflowsBeyondTheFloatRange)
@@ -206,6 +244,26 @@ TEST(ConvertFuzz, FloatTextsRoundTripAndGarbageOnlyRaises)
         const double value = std::ldexp(mantissa(gen), exponent(gen));
         const double back = ui::StrToFloat(ui::FloatToStr(value, ','), ',');
         ASSERT_NEAR(back, value, std::fabs(value) * 1e-14) << ui::FloatToStr(value, ',');
+    }
+}
+
+// Both readings of random texts agree: on whether and how a text is refused, and for
+// a text taken, on its value.
+TEST(ConvertFuzz, SplitFloatAgreesWithStrToFloat)
+{
+    std::mt19937 gen(33);
+    for (int round = 0; round < 200000; ++round) {
+        const std::string text = RandomText(gen);
+        double value = 0;
+        const std::string error = ErrorOf([&] { value = ui::StrToFloat(text, ','); });
+        ui::DecimalText d;
+        ASSERT_EQ(ErrorOf([&] { d = ui::SplitFloat(text, ','); }), error) << text;
+        if (!error.empty())
+            continue;
+        const std::string plain = d.digits + "e" + std::to_string(d.exponent);
+        double again = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), again);
+        ASSERT_EQ(d.negative ? -again : again, value) << text;
     }
 }
 
