@@ -12,8 +12,9 @@ using verdict::MarkGroup;
 
 namespace {
 
-// Three floats of one group, as the rules take them.
-std::array<float, 3> Floats(float x, float y, float z) { return {x, y, z}; }
+// Three float entries of one group, as the rules take them.
+using Slots3 = std::array<const float*, 3>;
+Slots3 Slots(const Vec3f& v) { return {&v[0], &v[1], &v[2]}; }
 
 std::vector<std::int64_t> Components(const Vec3& v) { return {v[0], v[1], v[2]}; }
 
@@ -35,12 +36,12 @@ void JudgeLineEquations(std::int32_t* x0, std::int32_t* y0, std::int32_t* z0, st
 // Task 1: P as one group, right when a non-zero multiple of the shown plane; point0,
 // the point of its point-normal form, as one group, right when it lies on the shown P;
 // d (float) against the distance from M to P.
-void AnalitChecker::CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d)
+void AnalitChecker::CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d, const verdict::TypedFloats& typed)
 {
     const analit::Task1Draw r = analit::DrawTask1();
     MarkGroup(P, verdict::SameUpToFactor(*P, r.P));
     MarkGroup(point0, LiesOn(r.P, *point0));
-    Mark(d, verdict::Near(*d, verdict::Whole(analit::Task1Distance(r))));
+    Mark(d, verdict::Near(d, verdict::Whole(analit::Task1Distance(r)), typed));
 }
 
 // Task 2: the rows n1, n2 against the normals of P1, P2 and S against n1 x n2, the
@@ -51,7 +52,7 @@ void AnalitChecker::CheckAnalitTask1(PlaneCoeffs* P, Vec3* point0, float* d)
 // n1 x n2. Parallel planes have no line: its points and directions are left
 // unjudged, S is judged against 0.
 void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, FloatPair* y0, FloatPair* z0,
-                                     FloatPair* m, FloatPair* n, FloatPair* p)
+                                     FloatPair* m, FloatPair* n, FloatPair* p, const verdict::TypedFloats& typed)
 {
     const analit::Task2Draw r = analit::DrawTask2();
     const Vec3 dir = analit::Task2Direction(r);
@@ -61,19 +62,19 @@ void AnalitChecker::CheckAnalitTask2(Vec3f* M, Mat3f* n1n2S, FloatPair* x0, Floa
     const std::vector<std::int64_t> direction = Components(dir);
 
     if (lineExists)
-        MarkGroup(M, verdict::NearFlat(*M, line));
+        MarkGroup(M, verdict::NearFlat(Slots(*M), line, typed));
     else
         verdict::LeaveUnjudged(M);
 
-    Judge(&(*n1n2S)[0], Normal(r.P1));
-    Judge(&(*n1n2S)[1], Normal(r.P2));
-    Judge(&(*n1n2S)[2], dir);
+    Judge(&(*n1n2S)[0], Normal(r.P1), typed);
+    Judge(&(*n1n2S)[1], Normal(r.P2), typed);
+    Judge(&(*n1n2S)[2], dir, typed);
 
     for (std::size_t form = 0; form < 2; ++form) {
-        const std::array<float, 3> typedPoint = Floats((*x0)[form], (*y0)[form], (*z0)[form]);
-        const std::array<float, 3> typedDir = Floats((*m)[form], (*n)[form], (*p)[form]);
-        const bool pointRight = !lineExists || verdict::NearFlat(typedPoint, line);
-        const bool dirRight = !lineExists || verdict::NearMultiple(typedDir, direction);
+        const Slots3 typedPoint = {&(*x0)[form], &(*y0)[form], &(*z0)[form]};
+        const Slots3 typedDir = {&(*m)[form], &(*n)[form], &(*p)[form]};
+        const bool pointRight = !lineExists || verdict::NearFlat(typedPoint, line, typed);
+        const bool dirRight = !lineExists || verdict::NearMultiple(typedDir, direction, typed);
         for (FloatPair* coordinate : {x0, y0, z0})
             Mark(&(*coordinate)[form], pointRight);
         for (FloatPair* component : {m, n, p})

@@ -1,4 +1,6 @@
 #include "engine/ExactInt.h"
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace exact {
@@ -47,15 +49,50 @@ Int Int::FromWide(Limbs magnitude, bool negative)
     return r;
 }
 
+void Int::MultiplyAdd(Limbs& magnitude, std::uint32_t factor, std::uint32_t addend)
+{
+    std::uint64_t carry = addend;
+    for (std::uint32_t& limb : magnitude) {
+        carry += static_cast<std::uint64_t>(limb) * factor;
+        limb = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0)
+        magnitude.push_back(static_cast<std::uint32_t>(carry));
+}
+
 Int Int::Pow10(int exponent)
 {
-    Int r = 1;
-    for (; exponent >= 18; exponent -= 18)
-        r = r * Int(1000000000000000000);
-    std::int64_t rest = 1;
+    if (exponent <= 38) {
+        Small r = 1;
+        for (; exponent > 0; --exponent)
+            r *= 10;
+        return FromSmall(r);
+    }
+    Limbs magnitude{1};
+    for (; exponent >= 9; exponent -= 9)
+        MultiplyAdd(magnitude, 1000000000U, 0);
+    std::uint32_t rest = 1;
     for (; exponent > 0; --exponent)
         rest *= 10;
-    return r * Int(rest);
+    MultiplyAdd(magnitude, rest, 0);
+    return FromWide(std::move(magnitude), false);
+}
+
+Int Int::FromDigits(std::string_view digits)
+{
+    Limbs magnitude;
+    // Nine digits at a time, the most a limb takes.
+    for (std::size_t at = 0; at < digits.size(); at += 9) {
+        const std::size_t count = std::min<std::size_t>(9, digits.size() - at);
+        std::uint32_t chunk = 0, factor = 1;
+        for (std::size_t k = at; k < at + count; ++k) {
+            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[k] - '0');
+            factor *= 10;
+        }
+        MultiplyAdd(magnitude, factor, chunk);
+    }
+    return FromWide(std::move(magnitude), false);
 }
 
 int Int::Sign() const
@@ -63,6 +100,29 @@ int Int::Sign() const
     if (wide_)
         return limbs_.negative ? -1 : 1;
     return small_ < 0 ? -1 : small_ > 0 ? 1 : 0;
+}
+
+std::int64_t Int::Digits() const
+{
+    if (!wide_) {
+        Unsigned magnitude = small_ < 0 ? Unsigned{0} - static_cast<Unsigned>(small_) : static_cast<Unsigned>(small_);
+        std::int64_t digits = 0;
+        for (; magnitude > UINT64_MAX; magnitude /= 10)
+            ++digits;
+        for (std::uint64_t rest = static_cast<std::uint64_t>(magnitude); rest != 0; rest /= 10)
+            ++digits;
+        return digits;
+    }
+    // With 2^(bits-1) <= |x| < 2^bits the estimate is at most one digit off.
+    const std::size_t bits = 32 * (limbs_.magnitude.size() - 1) + std::bit_width(limbs_.magnitude.back());
+    auto digits = static_cast<std::int64_t>(static_cast<double>(bits - 1) * 0.30102999566398120) + 1;
+    const Int magnitude = Abs();
+    Int lowest = Pow10(static_cast<int>(digits - 1)); // 10^(digits - 1)
+    for (; magnitude < lowest; lowest = Pow10(static_cast<int>(digits - 1)))
+        --digits;
+    for (Int above = lowest * Int(10); magnitude >= above; above = above * Int(10))
+        ++digits;
+    return digits;
 }
 
 Int Int::Abs() const { return Sign() < 0 ? -*this : *this; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace exact {
@@ -14,8 +15,12 @@ public:
     Int(std::int64_t value); // NOLINT(google-explicit-constructor): integers mix freely
 
     static Int Pow10(int exponent); // exponent >= 0
+    // The value of a string of decimal digits ('0' to '9' only; empty is 0).
+    static Int FromDigits(std::string_view digits);
 
     int Sign() const;
+    // The number of decimal digits of the magnitude; 0 for zero.
+    std::int64_t Digits() const;
     Int Abs() const;
     Int operator-() const;
 
@@ -42,6 +47,8 @@ private:
     static Limbs AddMagnitudes(const Limbs& a, const Limbs& b);
     static Limbs SubtractMagnitudes(const Limbs& larger, const Limbs& smaller);
     static std::strong_ordering CompareMagnitudes(const Limbs& a, const Limbs& b);
+    // magnitude · factor + addend, in place: a long number grows a limb at a time.
+    static void MultiplyAdd(Limbs& magnitude, std::uint32_t factor, std::uint32_t addend);
 
     // Most verdicts never leave 128 bits; only a value beyond them takes limbs.
     bool wide_ = false;

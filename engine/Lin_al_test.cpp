@@ -46,18 +46,21 @@ std::optional<verdict::Flat> Solutions(const Task7Draw& d)
     return std::nullopt;
 }
 
+using Slots4 = std::array<const float*, 4>;
+Slots4 Slots(const LinChecker::Float4& x) { return {&x[0], &x[1], &x[2], &x[3]}; }
+
 // True when x lies within the tolerance, component by component, of an exact solution.
-bool NearSolution(const Task7Draw& d, const LinChecker::Float4& x)
+bool NearSolution(const Task7Draw& d, const Slots4& x, const verdict::TypedFloats& typed)
 {
     const std::optional<verdict::Flat> solutions = Solutions(d);
-    return solutions && verdict::NearFlat(x, *solutions);
+    return solutions && verdict::NearFlat(x, *solutions, typed);
 }
 
 // The general solution as typed: each shown row (a variable not ticked free) must give
 // the true coefficient of every free variable, 0 for every other one, and the true
 // constant, all within the tolerance. Rows of free variables are hidden and not read.
 bool RightGeneralSolution(const Task7Draw& d, const LinChecker::Free4& free, const LinChecker::Mat4f& coefficients,
-                          const LinChecker::Float4& constants)
+                          const Slots4& constants, const verdict::TypedFloats& typed)
 {
     const std::optional<GeneralSolutionRows> g = GeneralSolution(d.A, d.b, free);
     if (!g)
@@ -65,12 +68,12 @@ bool RightGeneralSolution(const Task7Draw& d, const LinChecker::Free4& free, con
     for (int v = 0; v < 4; ++v) {
         if (free[v])
             continue;
-        if (!verdict::Near(constants[v], verdict::Ratio(g->constants[v], g->den)))
+        if (!verdict::Near(constants[v], verdict::Ratio(g->constants[v], g->den), typed))
             return false;
         for (int other = 0; other < 4; ++other) {
             const verdict::Exact truth =
                 free[other] ? verdict::Ratio(g->coefficients[v][other], g->den) : verdict::Whole(0);
-            if (other != v && !verdict::Near(coefficients[v][other], truth))
+            if (other != v && !verdict::Near(&coefficients[v][other], truth, typed))
                 return false;
         }
     }
@@ -78,21 +81,22 @@ bool RightGeneralSolution(const Task7Draw& d, const LinChecker::Free4& free, con
 }
 
 // The row as a multiple of v (Verdict.h).
-bool IsEigenvectorRow(const Vec3f& h, const Vec3& v)
+bool IsEigenvectorRow(const Vec3f& h, const Vec3& v, const verdict::TypedFloats& typed)
 {
     const std::array<std::int64_t, 3> truth{v[0], v[1], v[2]};
-    return verdict::NearMultiple(h, truth);
+    const std::array<const float*, 3> entries{&h[0], &h[1], &h[2]};
+    return verdict::NearMultiple(entries, truth, typed);
 }
 
 void JudgeRanksAndParticular(const Task7Draw& d, std::int32_t* rankA, std::int32_t* rankAb,
-                             LinChecker::Float4* particular)
+                             LinChecker::Float4* particular, const verdict::TypedFloats& typed)
 {
     std::array<std::array<std::int32_t, 5>, 4> augmented{};
     for (int i = 0; i < 4; ++i) {
         std::copy(d.A[i].begin(), d.A[i].end(), augmented[i].begin());
         augmented[i][4] = d.b[i];
     }
-    MarkGroup(particular, NearSolution(d, *particular));
+    MarkGroup(particular, NearSolution(d, Slots(*particular), typed));
     Judge(rankA, Rank(d.A));
     Judge(rankAb, Rank(augmented));
 }
@@ -252,36 +256,37 @@ void LinChecker::CheckLinTask6TwoRows(std::int32_t* rank, Mat5x3* F) const
 }
 
 void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2,
-                               float* c3, float* c4) const
+                               float* c3, float* c4, const verdict::TypedFloats& typed) const
 {
     const Task7Draw d = DrawTask7();
-    const bool constantsRight = NearSolution(d, {*c1, *c2, *c3, *c4});
+    const bool constantsRight = NearSolution(d, {c1, c2, c3, c4}, typed);
     for (float* c : {c1, c2, c3, c4})
         Mark(c, constantsRight);
-    JudgeRanksAndParticular(d, rankA, rankAb, particular);
+    JudgeRanksAndParticular(d, rankA, rankAb, particular, typed);
 }
 
 void LinChecker::CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2,
-                               float* c3, float* c4, const Free4& free, Mat4f* coefficients) const
+                               float* c3, float* c4, const Free4& free, Mat4f* coefficients,
+                               const verdict::TypedFloats& typed) const
 {
     const Task7Draw d = DrawTask7();
-    const bool right = RightGeneralSolution(d, free, *coefficients, {*c1, *c2, *c3, *c4});
+    const bool right = RightGeneralSolution(d, free, *coefficients, {c1, c2, c3, c4}, typed);
     for (float* c : {c1, c2, c3, c4})
         Mark(c, right);
     for (auto& row : *coefficients)
         MarkGroup(&row, right);
-    JudgeRanksAndParticular(d, rankA, rankAb, particular);
+    JudgeRanksAndParticular(d, rankA, rankAb, particular, typed);
 }
 
-void LinChecker::CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const
+void LinChecker::CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef, const verdict::TypedFloats& typed) const
 {
     const Task8Draw d = DrawTask8();
     for (int k = 0; k < 3; ++k) {
-        const std::int32_t typed = (*lambda)[k];
-        const bool isEigenvalue = IsEigenvalue(d.A, typed);
+        const std::int32_t typedLambda = (*lambda)[k];
+        const bool isEigenvalue = IsEigenvalue(d.A, typedLambda);
         // Row k belongs to the eigenvalue typed in place k; for anything else no
         // non-zero vector satisfies (A - lambda E) h = 0.
-        const bool rowRight = isEigenvalue && IsEigenvectorRow((*H)[k], IntegerEigenvector(d.A, typed));
+        const bool rowRight = isEigenvalue && IsEigenvectorRow((*H)[k], IntegerEigenvector(d.A, typedLambda), typed);
         Mark(&(*lambda)[k], isEigenvalue);
         MarkGroup(&(*H)[k], rowRight);
     }

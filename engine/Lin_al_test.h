@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/Shapes.h"
+#include "engine/TypedDecimal.h"
 
 // Verdicts on a student's linear algebra answers. Each checker replays its generator's
 // draws (same variant) whatever the entries hold, so a chain of checkers 1 to k after
 // one seed stays on the stream, and then overwrites every entry it judges with 0
-// (right) or 1 (wrong), floats with 0.0 or 1.0, by the shared rules (Verdict.h).
+// (right) or 1 (wrong), floats with 0.0 or 1.0, by the shared rules (Verdict.h). typed:
+// the decimals typed into the float entries, which are judged as typed (TypedDecimal.h).
 class LinChecker {
 public:
     using Int2 = std::array<std::int32_t, 2>;
@@ -36,7 +38,7 @@ public:
     // known. The ranks are judged against
     // the true ranks of A and (A|b).
     void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
-                       float* c4) const;
+                       float* c4, const verdict::TypedFloats& typed = {}) const;
     // The same with the whole general solution as the training window shows it: the
     // ticked free variables, and for each variable's row its coefficients of the other
     // variables and its constant (c1 to c4). Right, as one group of constants and
@@ -45,10 +47,11 @@ public:
     // variables, 0 for the others, and the true constant (the solution whose free
     // variables are 0), each within the tolerance; rows of free variables are not read.
     void CheckLinTask7(std::int32_t* rankA, std::int32_t* rankAb, Float4* particular, float* c1, float* c2, float* c3,
-                       float* c4, const Free4& free, Mat4f* coefficients) const;
+                       float* c4, const Free4& free, Mat4f* coefficients,
+                       const verdict::TypedFloats& typed = {}) const;
     // lambda[k]: right when a root of the characteristic polynomial. Row k of H: right
     // when it is an eigenvector of lambda[k], a multiple of the true one (Verdict.h).
     // charCoef: the coefficients of lambda^2, lambda and 1 in lambda^3 + ... = 0.
-    void CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef) const;
+    void CheckLinTask8(Vec3* lambda, Mat3f* H, Vec3* charCoef, const verdict::TypedFloats& typed = {}) const;
     void CheckLinTask9(Mat3* A2, Mat3* aA2, Mat3* bA, Mat3* F) const;
 };

@@ -10,7 +10,8 @@ using verdict::MarkGroup;
 using verdict::NearAny;
 using verdict::QuotientTruths;
 
-void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB)
+void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB,
+                                 const verdict::TypedFloats& typed)
 {
     const vekt::VectorPair p = vekt::DrawTask1();
     const std::int32_t d = Dot(p.a, p.b);
@@ -20,20 +21,20 @@ void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::i
     Mark(lenA, IntegerPartOrNearest(*lenA, la));
     Mark(lenB, IntegerPartOrNearest(*lenB, lb));
     // |a|·|b| as one length: the table rows have whole lengths, so its forms are la·lb.
-    Mark(cosAB, NearAny(*cosAB, QuotientTruths(d, {la.numerator * lb.numerator, 1})));
+    Mark(cosAB, NearAny(cosAB, QuotientTruths(d, {la.numerator * lb.numerator, 1}), typed));
 }
 
-void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB)
+void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB, const verdict::TypedFloats& typed)
 {
     const vekt::VectorPair p = vekt::DrawTask2();
     const std::int32_t d = Dot(p.a, p.b);
     const SquaredLength lb = LengthOf(p.b);
     Judge(dotAB, d);
     Mark(lenB, IntegerPartOrNearest(*lenB, lb));
-    Mark(projAB, NearAny(*projAB, QuotientTruths(d, lb)));
+    Mark(projAB, NearAny(projAB, QuotientTruths(d, lb), typed));
 }
 
-void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
+void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC, const verdict::TypedFloats& typed)
 {
     const vekt::VectorPair p = vekt::DrawTask3();
     const Vec3 c = CrossProduct(p.a, p.b);
@@ -62,7 +63,7 @@ void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
         for (std::size_t form = 0; form < components[0].size(); ++form) {
             bool near = true;
             for (std::size_t i = 0; i < 3 && near; ++i)
-                near = verdict::Near((*unitC)[i], components[i][form]);
+                near = verdict::Near(&(*unitC)[i], components[i][form], typed);
             unitRight = unitRight || near;
         }
     }
@@ -75,7 +76,8 @@ void VektChecker::CheckVektTask3(Mat3* rows, std::int32_t* lenC, Vec3f* unitC)
     MarkGroup(unitC, unitRight);
 }
 
-void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, float* h, Vec3* BA, Vec3* BC)
+void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, float* h, Vec3* BA, Vec3* BC,
+                                 const verdict::TypedFloats& typed)
 {
     const vekt::Triangle t = vekt::DrawTask4();
     const Vec3 ba = Minus(t.A, t.B);
@@ -86,10 +88,11 @@ void VektChecker::CheckVektTask4(std::int32_t* crossLen, std::int32_t* lenBC, fl
     Judge(BC, bc);
     Mark(crossLen, IntegerPartOrNearest(*crossLen, cross));
     Mark(lenBC, IntegerPartOrNearest(*lenBC, base));
-    Mark(h, NearAny(*h, QuotientTruths(cross, base)));
+    Mark(h, NearAny(h, QuotientTruths(cross, base), typed));
 }
 
-void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t* crossLen, float* h)
+void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t* crossLen, float* h,
+                                 const verdict::TypedFloats& typed)
 {
     const vekt::Pyramid p = vekt::DrawTask5();
     const Vec3 ba = Minus(p.A, p.B);
@@ -105,5 +108,5 @@ void VektChecker::CheckVektTask5(Mat3* edges, std::int32_t* mixed, std::int32_t*
     if (IsZero(cross))
         verdict::LeaveUnjudged(h);
     else
-        Mark(h, NearAny(*h, QuotientTruths(m, LengthOf(cross))));
+        Mark(h, NearAny(h, QuotientTruths(m, LengthOf(cross)), typed));
 }

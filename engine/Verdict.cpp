@@ -1,6 +1,5 @@
 #include "engine/Verdict.h"
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,9 +8,92 @@ namespace verdict {
 namespace {
 
 using exact::Int;
+__extension__ using Int128 = __int128;
 
 // The decimal's significand at the smaller exponent `exponent`.
-Int Aligned(const Decimal& d, int exponent) { return d.significand * Int::Pow10(d.exponent - exponent); }
+Int Aligned(const Decimal& d, std::int64_t exponent)
+{
+    return d.significand * Int::Pow10(static_cast<int>(d.exponent - exponent));
+}
+
+// ---- Bounded work at every exponent.
+//
+// A typed decimal may carry thousands of digits and an exponent like -999999999. Every
+// float rule decides the signs of a few linear forms  sum_i mu_i·x_i + kappa  in the
+// typed decimals x_i, whose coefficients and constants come from the true values alone.
+// Split a form at a cut between the entries' digits: U, the constants and the entries
+// above the cut, and W, the entries below it. When the entries above reach down to
+// 10^-floor, a non-zero U is at least 10^-(floor + a) in magnitude, and entries all
+// below 10^t give |W| < 10^(t + b), with a and b fixed by the rule (its margin a + b).
+// Then an entry gap, every entry below the cut under 10^-(floor + margin), decides each
+// form by U alone, or by the sign of W where U is 0; W is homogeneous in those
+// entries, so multiplying all of them by one power of ten changes no sign as long as
+// they stay under that bound. Each such gap is closed to that bound, from the largest
+// entry down, which bounds every exponent the rules then work at by the digits typed.
+
+// Entries at 10^-4 or above are never moved: every rule's floor + margin is at least 3.
+constexpr std::int64_t kNeverMovedExponent = -4;
+
+// 10^39 and above: beyond every float, and so never right.
+constexpr std::int64_t kBeyondFloatsTop = 39;
+
+// 10^top <= |d| < 10^(top + 1), for d != 0.
+Int128 Top(const Decimal& d) { return Int128{d.exponent} + d.significand.Digits() - 1; }
+
+// Closes the gaps in place (see above) after the rule's constants, which reach down to
+// 10^-floor; margin() gives the rule's margin. False when an entry lies beyond every
+// float. Zero entries get the exponent 0.
+template <typename Margin>
+bool Bound(std::span<Decimal> typed, std::int64_t floor, const Margin& margin)
+{
+    static const Int ten38 = Int::Pow10(38);
+    bool quick = true;
+    for (Decimal& d : typed) {
+        if (d.significand.Sign() == 0)
+            d.exponent = 0;
+        else if (d.exponent < kNeverMovedExponent || d.exponent > 0 || !(d.significand < ten38 && -ten38 < d.significand))
+            quick = false;
+    }
+    if (quick)
+        return true; // below 10^38 and never moved
+    std::vector<std::pair<Int128, Decimal*>> byTop;
+    for (Decimal& d : typed)
+        if (d.significand.Sign() != 0) {
+            byTop.emplace_back(Top(d), &d);
+            if (byTop.back().first >= kBeyondFloatsTop)
+                return false;
+        }
+    std::sort(byTop.begin(), byTop.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    std::optional<std::int64_t> rulesMargin;
+    Int128 reach = floor;
+    Int128 shift = 0; // applied to this entry and every smaller one
+    for (auto& [top, d] : byTop) {
+        top += shift;
+        if (top < kNeverMovedExponent) {
+            if (!rulesMargin)
+                rulesMargin = margin();
+            const Int128 highest = -(reach + *rulesMargin) - 1;
+            if (top < highest) {
+                shift += highest - top;
+                top = highest;
+            }
+        }
+        d->exponent = static_cast<std::int64_t>(Int128{d->exponent} + shift);
+        reach = std::max(reach, Int128{-d->exponent});
+    }
+    return true;
+}
+
+std::int64_t Digits(const Int& value) { return std::max<std::int64_t>(value.Digits(), 1); }
+
+// Near: |x - (t ± 0.01)|. Its constant t ± 0.01 = (100·num·sqrt(root) ± den) / (100·den)
+// is 0 or at least 1 / (100·den·(100·|num|·root + den)) in magnitude: for a square root
+// it is a multiple of 1 / (100·den), otherwise |A·sqrt(R) ± B| = |A²R - B²| / |A·sqrt(R) ∓ B|
+// with a non-zero integer above.
+std::int64_t NearMargin(const Exact& truth)
+{
+    return Digits(Int(100) * truth.den) + Digits(Int(100) * truth.num.Abs() * truth.root + truth.den);
+}
 
 // The sign of value - truth.
 int Compare(const Decimal& value, const Exact& truth)
@@ -20,9 +102,13 @@ int Compare(const Decimal& value, const Exact& truth)
     Int left = value.significand * truth.den;
     Int right = truth.num;
     if (value.exponent >= 0)
-        left = left * Int::Pow10(value.exponent);
+        left = left * Int::Pow10(static_cast<int>(value.exponent));
     else
-        right = right * Int::Pow10(-value.exponent);
+        right = right * Int::Pow10(static_cast<int>(-value.exponent));
+    if (truth.root == 1) {
+        const std::strong_ordering order = left <=> right;
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    }
     const int rightSign = truth.root.Sign() == 0 ? 0 : right.Sign();
     if (left.Sign() != rightSign)
         return left.Sign() < rightSign ? -1 : 1;
@@ -35,11 +121,14 @@ int Compare(const Decimal& value, const Exact& truth)
 
 } // namespace
 
-bool Near(const Decimal& value, const Exact& truth)
+bool Near(const Decimal& typed, const Exact& truth)
 {
-    const int exponent = std::min(value.exponent, -2);
+    Decimal value = typed;
+    if (!Bound({&value, 1}, 0, [&] { return NearMargin(truth); }))
+        return false;
+    const std::int64_t exponent = std::min<std::int64_t>(value.exponent, -2);
     const Int centre = Aligned(value, exponent);
-    const Int hundredth = Int::Pow10(-2 - exponent);
+    const Int hundredth = Int::Pow10(static_cast<int>(-2 - exponent));
     return Compare({centre - hundredth, exponent}, truth) < 0 && Compare({centre + hundredth, exponent}, truth) > 0;
 }
 
@@ -49,7 +138,7 @@ namespace {
 // tolerance is an integer there too. No value when an entry is not finite.
 struct Scaled {
     std::vector<Int> values;
-    int exponent = -2;
+    std::int64_t exponent = -2;
 };
 
 Scaled ScaledDecimals(std::span<const Decimal> typed)
@@ -73,6 +162,18 @@ std::optional<std::vector<Decimal>> TypedDecimals(std::span<const float> entries
         typed.push_back(std::move(*d));
     }
     return typed;
+}
+
+std::optional<std::vector<Decimal>> TypedDecimals(std::span<const float* const> entries, const TypedFloats& typed)
+{
+    std::vector<Decimal> decimals;
+    for (const float* entry : entries) {
+        std::optional<Decimal> d = typed.Of(entry);
+        if (!d)
+            return std::nullopt;
+        decimals.push_back(std::move(*d));
+    }
+    return decimals;
 }
 
 // a·z < b over the real z.
@@ -110,6 +211,23 @@ bool Solvable(std::vector<Inequality> rows, std::size_t unknowns)
     return std::all_of(rows.begin(), rows.end(), [](const Inequality& row) { return row.b.Sign() > 0; });
 }
 
+// NearFlat decides the signs of the rows left after elimination, scaled by 100·den: each
+// row is sum_r lambda_r·(±(100·den·x_i - 100·p_i) + den) with integer constants, so a
+// non-zero U is at least 10^-floor. Eliminating one of J directions combines two rows
+// with factors of at most the largest direction entry so far, A_k, and squares it at
+// most twice over (A_{k+1} <= 2·A_k²), so sum |lambda_r| <= (2A)^(2^J - 1) and
+// |W| < (2A)^(2^J - 1)·100·den·10^t.
+std::int64_t FlatMargin(const Flat& flat)
+{
+    Int largest = 1;
+    for (const std::vector<std::int64_t>& direction : flat.directions)
+        for (const std::int64_t g : direction)
+            largest = std::max(largest, Int(g).Abs());
+    const std::size_t eliminations = std::min<std::size_t>(flat.directions.size(), 40);
+    const std::int64_t factors = (std::int64_t{1} << eliminations) - 1;
+    return Digits(Int(100) * Int(flat.den)) + factors * Digits(Int(2) * largest);
+}
+
 } // namespace
 
 void Mark(std::int32_t* entry, bool right) { *entry = right ? 0 : 1; }
@@ -118,7 +236,10 @@ void Mark(float* entry, bool right) { *entry = right ? 0.0f : 1.0f; }
 
 void Judge(std::int32_t* entry, std::int64_t truth) { Mark(entry, *entry == truth); }
 
-void Judge(float* entry, std::int64_t truth) { Mark(entry, Near(*entry, Whole(truth))); }
+void Judge(float* entry, std::int64_t truth, const TypedFloats& typed)
+{
+    Mark(entry, Near(entry, Whole(truth), typed));
+}
 
 bool IntegerPartOrNearest(std::int32_t entry, const SquaredLength& length)
 {
@@ -140,39 +261,6 @@ bool SameUpToFactor(std::span<const std::int32_t> entries, std::span<const std::
             if (std::int64_t{entries[i]} * truth[j] != std::int64_t{entries[j]} * truth[i])
                 return false;
     return true;
-}
-
-std::optional<Decimal> TypedDecimal(float entry)
-{
-    if (!std::isfinite(entry))
-        return std::nullopt;
-    // Scientific: fixed notation would spell large floats out digit by digit.
-    char text[32];
-    const std::to_chars_result written =
-        std::to_chars(std::begin(text), std::end(text), entry, std::chars_format::scientific);
-    Decimal d;
-    bool negative = false, fraction = false;
-    std::int64_t significand = 0; // at most nine digits
-    const char* p = text;
-    for (; p != written.ptr && *p != 'e'; ++p) {
-        if (*p == '-')
-            negative = true;
-        else if (*p == '.')
-            fraction = true;
-        else {
-            significand = significand * 10 + (*p - '0');
-            d.exponent -= fraction ? 1 : 0;
-        }
-    }
-    if (p != written.ptr) {
-        // "e+38" or "e-05"; from_chars takes no plus sign.
-        const char* digits = p + 1 + (p[1] == '+' ? 1 : 0);
-        int exponent = 0;
-        std::from_chars(digits, written.ptr, exponent);
-        d.exponent += exponent;
-    }
-    d.significand = negative ? -significand : significand;
-    return d;
 }
 
 Exact Whole(std::int64_t value) { return {value, 1, 1}; }
@@ -210,17 +298,21 @@ std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength&
     return truths;
 }
 
-bool Near(float entry, const Exact& truth)
+bool Near(const float* entry, const Exact& truth, const TypedFloats& typed)
 {
-    const std::optional<Decimal> typed = TypedDecimal(entry);
-    return typed && Near(*typed, truth);
+    const std::optional<Decimal> d = typed.Of(entry);
+    return d && Near(*d, truth);
 }
 
-bool NearAny(float entry, std::span<const Exact> truths)
+bool Near(float entry, const Exact& truth) { return Near(&entry, truth, {}); }
+
+bool NearAny(const float* entry, std::span<const Exact> truths, const TypedFloats& typed)
 {
-    const std::optional<Decimal> typed = TypedDecimal(entry);
-    return typed && std::any_of(truths.begin(), truths.end(), [&](const Exact& t) { return Near(*typed, t); });
+    const std::optional<Decimal> d = typed.Of(entry);
+    return d && std::any_of(truths.begin(), truths.end(), [&](const Exact& t) { return Near(*d, t); });
 }
+
+bool NearAny(float entry, std::span<const Exact> truths) { return NearAny(&entry, truths, {}); }
 
 bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> truth)
 {
@@ -228,20 +320,33 @@ bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> 
         return false;
     std::size_t largest = 0;
     for (std::size_t i = 1; i < truth.size(); ++i)
-        if (std::llabs(truth[i]) > std::llabs(truth[largest]))
+        if (Int(truth[i]).Abs() > Int(truth[largest]).Abs())
             largest = i;
-    const Scaled s = ScaledDecimals(typed);
+    // The forms x_i ± 0.1 and x_i·v_k - x_k·v_i ± 0.01·|v_k|: constants in hundredths, and
+    // |W| < 2·|v|max·10^t.
+    std::vector<Decimal> bounded(typed.begin(), typed.end());
+    const auto margin = [&] { return Digits(Int(2) * Int(truth[largest]).Abs()); };
+    if (!Bound(std::span<Decimal>(bounded), 2, margin))
+        return false;
+    const Scaled s = ScaledDecimals(bounded);
     if (truth[largest] == 0 || s.values[largest].Sign() == 0)
         return false;
-    const Int tenth = Int::Pow10(-1 - s.exponent);
+    const Int tenth = Int::Pow10(static_cast<int>(-1 - s.exponent));
     if (std::none_of(s.values.begin(), s.values.end(), [&](const Int& v) { return v.Abs() >= tenth; }))
         return false;
     // |x_i - (x_k / v_k)·v_i| < 0.01  <=>  |x_i·v_k - x_k·v_i| < 0.01·|v_k|
-    const Int bound = Int(std::llabs(truth[largest])) * Int::Pow10(-2 - s.exponent);
+    const Int bound = Int(truth[largest]).Abs() * Int::Pow10(static_cast<int>(-2 - s.exponent));
     for (std::size_t i = 0; i < truth.size(); ++i)
         if ((s.values[i] * Int(truth[largest]) - s.values[largest] * Int(truth[i])).Abs() >= bound)
             return false;
     return true;
+}
+
+bool NearMultiple(std::span<const float* const> entries, std::span<const std::int64_t> truth,
+                  const TypedFloats& typed)
+{
+    const std::optional<std::vector<Decimal>> decimals = TypedDecimals(entries, typed);
+    return decimals && NearMultiple(*decimals, truth);
 }
 
 bool NearMultiple(std::span<const float> entries, std::span<const std::int64_t> truth)
@@ -258,10 +363,13 @@ bool NearFlat(std::span<const Decimal> typed, const Flat& flat)
     for (const std::vector<std::int64_t>& dir : flat.directions)
         if (dir.size() != n)
             return false;
-    const Scaled s = ScaledDecimals(typed);
+    std::vector<Decimal> bounded(typed.begin(), typed.end());
+    if (!Bound(std::span<Decimal>(bounded), 0, [&] { return FlatMargin(flat); }))
+        return false;
+    const Scaled s = ScaledDecimals(bounded);
     // With x_i = X_i·10^e and the point p_i / den, scaling |x_i - p_i / den - sum_j s_j·g_ij| < 1/100
     // by 100·den·10^-e leaves |c_i - sum_j g_ij·z_j| < w in integers and the free reals z_j.
-    const Int scale = Int::Pow10(-s.exponent);
+    const Int scale = Int::Pow10(static_cast<int>(-s.exponent));
     const Int width = scale * Int(flat.den);
     std::vector<Inequality> rows;
     rows.reserve(2 * n);
@@ -278,6 +386,12 @@ bool NearFlat(std::span<const Decimal> typed, const Flat& flat)
         rows.push_back(std::move(above));
     }
     return Solvable(std::move(rows), flat.directions.size());
+}
+
+bool NearFlat(std::span<const float* const> entries, const Flat& flat, const TypedFloats& typed)
+{
+    const std::optional<std::vector<Decimal>> decimals = TypedDecimals(entries, typed);
+    return decimals && NearFlat(*decimals, flat);
 }
 
 bool NearFlat(std::span<const float> entries, const Flat& flat)

@@ -2,6 +2,7 @@
 #include "engine/ExactInt.h"
 #include "engine/Geometry.h"
 #include "engine/Shapes.h"
+#include "engine/TypedDecimal.h"
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -36,13 +37,19 @@ void LeaveUnjudged(Field* field)
 
 // ---- Entries with one true value each: an integer equal to it, a float near it (below).
 void Judge(std::int32_t* entry, std::int64_t truth);
-void Judge(float* entry, std::int64_t truth);
+void Judge(float* entry, std::int64_t truth, const TypedFloats& typed = {});
 // Vectors and matrices component by component.
 template <typename Entry, typename Truth, std::size_t N>
 void Judge(std::array<Entry, N>* entries, const std::array<Truth, N>& truth)
 {
     for (std::size_t k = 0; k < N; ++k)
         Judge(&(*entries)[k], truth[k]);
+}
+template <typename Truth, std::size_t N>
+void Judge(std::array<float, N>* entries, const std::array<Truth, N>& truth, const TypedFloats& typed)
+{
+    for (std::size_t k = 0; k < N; ++k)
+        Judge(&(*entries)[k], truth[k], typed);
 }
 
 // ---- Integer entries, decided exactly.
@@ -58,21 +65,11 @@ bool EitherSign(const Vec3& entry, const Vec3& truth);
 // of truth. All-zero true coefficients fix nothing, and nothing is their multiple.
 bool SameUpToFactor(std::span<const std::int32_t> entries, std::span<const std::int32_t> truth);
 
-// ---- Float entries, decided exactly for the decimal the student typed.
-
-// significand · 10^exponent
-struct Decimal {
-    exact::Int significand;
-    int exponent = 0;
-};
-
-// The decimal typed, from the float the window stored: the shortest decimal that
-// rounds to that float. It is the typed decimal itself for every text of at most six
-// significant digits, and of seven outside the few stretches from a power of two up to
-// a power of ten less than 1.2 times it (0.00098 to 0.001, 8.59e9 to 1e10, ...), so for
-// every text an eight-character field can hold below 2^24. None for NaN or infinity,
-// which are never right.
-std::optional<Decimal> TypedDecimal(float entry);
+// ---- Float entries, decided exactly for the decimal the student typed (TypedDecimal.h),
+// at every exponent and in time bounded by the digits typed: a decimal of 10^39 or more,
+// beyond every float, is never right, like an infinite float; entries far below all
+// other entries and the true values are first moved up to just below them, which
+// decides the same (Verdict.cpp), so no rule works through the zeros of 1E-999999999.
 
 // A true value num · sqrt(root) / den with den > 0 and root >= 0: every float field's
 // true value is a quotient of the task's integers or of a length.
@@ -92,12 +89,15 @@ Exact Ratio(std::int64_t num, std::int64_t den); // den != 0
 std::vector<Exact> QuotientTruths(std::int64_t num, const SquaredLength& den);
 std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength& den);
 
-// Each float rule comes twice: for the decimal typed, and for the float a window
-// stores, read as the decimal TypedDecimal gives.
+// Each float rule comes three times: for the decimals typed; for the float fields of a
+// check, each read as the decimal typed into it (TypedFloats::Of); and for floats alone,
+// read as the decimal TypedDecimal gives.
 
 // The decimal typed lies less than 0.01 from the true value.
 bool Near(const Decimal& typed, const Exact& truth);
+bool Near(const float* entry, const Exact& truth, const TypedFloats& typed);
 bool Near(float entry, const Exact& truth);
+bool NearAny(const float* entry, std::span<const Exact> truths, const TypedFloats& typed);
 bool NearAny(float entry, std::span<const Exact> truths);
 
 // A vector fixed up to a factor (a direction, an eigenvector): the entries are c·truth,
@@ -106,6 +106,8 @@ bool NearAny(float entry, std::span<const Exact> truths);
 // largest entry is below 0.1 in magnitude fixes no direction and is wrong, as is a
 // zero c; nothing is a multiple of a zero truth.
 bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> truth);
+bool NearMultiple(std::span<const float* const> entries, std::span<const std::int64_t> truth,
+                  const TypedFloats& typed);
 bool NearMultiple(std::span<const float> entries, std::span<const std::int64_t> truth);
 
 // The points point / den + s1·directions[0] + s2·directions[1] + ... (s real): a point
@@ -118,6 +120,7 @@ struct Flat {
 
 // Some point of the flat lies less than 0.01 from the entries in every component.
 bool NearFlat(std::span<const Decimal> typed, const Flat& flat);
+bool NearFlat(std::span<const float* const> entries, const Flat& flat, const TypedFloats& typed);
 bool NearFlat(std::span<const float> entries, const Flat& flat);
 
 } // namespace verdict

@@ -29,8 +29,8 @@ float Stored(const std::string& text)
 // significand · 10^exponent equals the decimal, whatever its own exponent.
 bool SameValue(const verdict::Decimal& d, std::int64_t significand, int exponent)
 {
-    const int common = std::min(exponent, d.exponent);
-    return d.significand * exact::Int::Pow10(d.exponent - common) ==
+    const int common = std::min(exponent, static_cast<int>(d.exponent));
+    return d.significand * exact::Int::Pow10(static_cast<int>(d.exponent) - common) ==
            exact::Int(significand) * exact::Int::Pow10(exponent - common);
 }
 
@@ -301,4 +301,179 @@ TEST(Verdict, LongTextsAreDecidedExactlyOnlyAsDecimals)
 
     const std::array<verdict::Decimal, 3> multiple{{{18099999999, -10}, {-24, -1}, {1, 0}}};
     EXPECT_TRUE(verdict::NearMultiple(multiple, std::array<std::int64_t, 3>{9, -12, 5}));
+}
+
+namespace {
+
+// A decimal text as the windows take it apart: sign, digits with one point, exponent.
+verdict::Decimal Typed(const std::string& text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    const std::string number = text.substr(0, e);
+    const bool negative = number[0] == '-';
+    std::string digits;
+    std::int64_t exponent = e == std::string::npos ? 0 : std::stoll(text.substr(e + 1));
+    bool fraction = false;
+    for (const char c : number) {
+        if (c == '.')
+            fraction = true;
+        else if (c >= '0' && c <= '9') {
+            digits += c;
+            exponent -= fraction ? 1 : 0;
+        }
+    }
+    return verdict::DecimalOf(negative, digits, exponent);
+}
+
+} // namespace
+
+// Digit by digit, the way the chunked reading must agree with.
+exact::Int DigitByDigit(const std::string& digits)
+{
+    exact::Int value = 0;
+    for (const char c : digits)
+        value = value * exact::Int(10) + exact::Int(c - '0');
+    return value;
+}
+
+TEST(Verdict, TheDecimalOfTypedDigitsKeepsEveryDigit)
+{
+    EXPECT_TRUE(SameValue(verdict::DecimalOf(false, "400999999999", -11), 400999999999, -11));
+    EXPECT_TRUE(SameValue(verdict::DecimalOf(true, "0012500", -3), -125, -1));
+    EXPECT_EQ(verdict::DecimalOf(false, "000", 7).significand.Sign(), 0);
+    EXPECT_EQ(verdict::DecimalOf(true, "0", 0).significand.Sign(), 0);
+
+    std::string nines(32767, '9');
+    const verdict::Decimal almostOne = verdict::DecimalOf(false, nines, -32767);
+    EXPECT_TRUE(almostOne.significand == exact::Int::Pow10(32767) - exact::Int(1));
+    EXPECT_EQ(almostOne.exponent, -32767);
+    EXPECT_EQ(almostOne.significand.Digits(), 32767);
+
+    std::string mixed;
+    for (int k = 1; k <= 3000; ++k)
+        mixed += std::to_string(k * 7919 % 100003);
+    const verdict::Decimal longDecimal = verdict::DecimalOf(true, "000" + mixed + "000", -5);
+    const std::string trimmed = mixed.substr(0, mixed.find_last_not_of('0') + 1);
+    EXPECT_TRUE(longDecimal.significand == -DigitByDigit(trimmed));
+    EXPECT_EQ(longDecimal.exponent, -5 + static_cast<std::int64_t>(mixed.size() - trimmed.size()) + 3);
+    EXPECT_EQ(longDecimal.significand.Digits(), static_cast<std::int64_t>(trimmed.size()));
+}
+
+// The window hands over what was typed into each float field; a field it says nothing
+// of is read from its float as before.
+TEST(Verdict, TypedFloatsGiveTheDecimalTypedElseTheFloats)
+{
+    float typedSlot = 4.01f, storedSlot = 2.5f, nanSlot = kNan;
+    verdict::TypedFloats typed;
+    typed.Add(&typedSlot, Typed("4.00999999999"));
+    const std::optional<verdict::Decimal> fromText = typed.Of(&typedSlot);
+    ASSERT_TRUE(fromText);
+    EXPECT_TRUE(SameValue(*fromText, 400999999999, -11));
+    const std::optional<verdict::Decimal> fromFloat = typed.Of(&storedSlot);
+    ASSERT_TRUE(fromFloat);
+    EXPECT_TRUE(SameValue(*fromFloat, 25, -1));
+    EXPECT_FALSE(typed.Of(&nanSlot));
+
+    EXPECT_TRUE(verdict::Near(&typedSlot, Whole(4), typed));
+    EXPECT_FALSE(verdict::Near(&typedSlot, Whole(4), {}));
+    EXPECT_FALSE(verdict::Near(&nanSlot, Whole(0), typed));
+    std::array<float, 3> row{1.81f, -2.4f, 1.0f};
+    const std::array<std::int64_t, 3> eigen{9, -12, 5};
+    const std::array<const float*, 3> rowSlots{&row[0], &row[1], &row[2]};
+    EXPECT_FALSE(verdict::NearMultiple(rowSlots, eigen, typed));
+    typed.Add(&row[0], Typed("1.80999999999"));
+    EXPECT_TRUE(verdict::NearMultiple(rowSlots, eigen, typed));
+}
+
+// The decimal typed, however long, decided exactly: a float would round the longer ones.
+TEST(Verdict, LongDecimalsAreDecidedExactly)
+{
+    const Exact root2{1, 1, 2};
+    const std::string sqrt2Up = "1.42421356237309504880168872420969807856967187537694"; // sqrt 2 + 0.01, cut
+    const std::string sqrt2Down = "1.40421356237309504880168872420969807856967187537694";
+    const std::string closeToOne = "0." + std::string(32765, '9');
+    const std::string past = "4.01" + std::string(32760, '0') + "1";
+    const std::string before = "4.00" + std::string(32760, '9');
+    const struct {
+        std::string text;
+        Exact truth;
+        bool right;
+    } cases[] = {
+        {"4.00999999999", Whole(4), true},     {"4.01", Whole(4), false},         {"3.99000000001", Whole(4), true},
+        {"3.99", Whole(4), false},             {"-4.00999999999", Whole(-4), true}, {"4.0100000000001", Whole(4), false},
+        {before, Whole(4), true},              {past, Whole(4), false},           {closeToOne, Whole(1), true},
+        {closeToOne, Ratio(101, 100), false},  {sqrt2Up, root2, true},            {sqrt2Up.substr(0, 51) + "5", root2, false},
+        {sqrt2Down, root2, false},             {sqrt2Down.substr(0, 51) + "5", root2, true},
+        {"131072.00999999", Whole(131072), true}, {"16777216.0099", Whole(16777216), true},
+        {"16777216.01", Whole(16777216), false}, {"340282346638528859811704183484516925440.001", Whole(0), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(verdict::Near(Typed(c.text), c.truth), c.right) << c.text.substr(0, 60);
+}
+
+// Exponents at the ends of what a text can say: 1E-999999999 (a float 0) is still a
+// positive number, and the sign of a tiny entry decides where the truth is 0.01 from 0;
+// 10^39 and more lies beyond every float and is never right. Each is decided at once.
+TEST(Verdict, TinyAndHugeExponentsAreDecidedExactly)
+{
+    const std::string bigSignificand(32767, '7');
+    const struct {
+        verdict::Decimal typed;
+        Exact truth;
+        bool right;
+    } cases[] = {
+        {Typed("1E-999999999"), Whole(0), true},          {Typed("1E-999999999"), Ratio(1, 100), true},
+        {Typed("-1E-999999999"), Ratio(1, 100), false},   {Typed("0"), Ratio(1, 100), false},
+        {Typed("-1E-999999999"), Ratio(-1, 100), true},   {Typed("1E-999999999"), Ratio(-1, 100), false},
+        {Typed("1E-999999999"), Exact{1, 100, 2}, false}, {Typed("5E-1000000000000000000"), Ratio(1, 100), true},
+        {verdict::DecimalOf(false, bigSignificand, -999999999), Ratio(1, 100), true},
+        {verdict::DecimalOf(true, bigSignificand, -999999999), Whole(0), true},
+        {Typed("0E999999999"), Whole(0), true},           {Typed("0E-999999999"), Ratio(1, 100), false},
+        {Typed("3.4E38"), {exact::Int(34) * exact::Int::Pow10(37), 1, 1}, true},
+        {Typed("1E39"), {exact::Int::Pow10(39), 1, 1}, false},
+        {Typed("1E999999999"), Whole(0), false},          {Typed("-1E999999999"), Whole(0), false},
+        {verdict::DecimalOf(false, bigSignificand, 999999999), Whole(0), false},
+        {{exact::Int(7), INT64_MIN}, Whole(0), true},      {{exact::Int(7), INT64_MAX}, Whole(0), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(verdict::Near(c.typed, c.truth), c.right)
+            << c.typed.significand.Sign() << "e" << c.typed.exponent;
+
+    // A multiple of (100, 1, 1) through (1, x, 0.01): |100·x - 1| < 1 asks for x > 0.
+    const std::array<std::int64_t, 3> steep{100, 1, 1};
+    for (const auto& [x, right] : {std::pair{"1E-999999999", true}, {"-1E-999999999", false}, {"0", false}}) {
+        const std::array<verdict::Decimal, 3> entries{Typed("1"), Typed(x), Typed("0.01")};
+        EXPECT_EQ(verdict::NearMultiple(entries, steep), right) << x;
+    }
+    const std::array<verdict::Decimal, 3> tinyOnly{Typed("1E-999999999"), Typed("0"), Typed("0")};
+    EXPECT_FALSE(verdict::NearMultiple(tinyOnly, std::array<std::int64_t, 3>{1, 0, 0}));
+    const std::array<verdict::Decimal, 3> hugeOnly{Typed("1E40"), Typed("0"), Typed("0")};
+    EXPECT_FALSE(verdict::NearMultiple(hugeOnly, std::array<std::int64_t, 3>{1, 0, 0}));
+
+    // (0.02, 0, 5) + s (1, 1, 0): right exactly when x1 - x2 lies strictly between 0 and
+    // 0.04, so two tiny entries are right only in the one order.
+    const verdict::Flat line{{2, 0, 500}, 100, {{1, 1, 0}}};
+    const std::string nearFour = "0.04" + std::string(29997, '0') + "1"; // 0.04 + 10^-30000
+    const struct {
+        const char* what;
+        verdict::Decimal x1, x2;
+        bool right;
+    } flats[] = {
+        {"2e-N > 1e-N", Typed("2E-999999999"), Typed("1E-999999999"), true},
+        {"1e-N < 2e-N", Typed("1E-999999999"), Typed("2E-999999999"), false},
+        {"1e-(N-1) > 1e-N", Typed("1E-999999998"), Typed("1E-999999999"), true},
+        {"1e-N < 1e-(N-1)", Typed("1E-999999999"), Typed("1E-999999998"), false},
+        {"1e-500000000 > 1e-N", Typed("1E-500000000"), Typed("1E-999999999"), true},
+        {"1e-N < 1e-500000000", Typed("1E-999999999"), Typed("1E-500000000"), false},
+        {"0 > -1e-N", Typed("0"), Typed("-1E-999999999"), true},
+        {"equal", Typed("3E-999999999"), Typed("3E-999999999"), false},
+        {"0.04 + 10^-30000 - 2·10^-30000", Typed(nearFour), Typed("2E-30000"), true},
+        {"0.04 + 10^-30000 - 10^-30000", Typed(nearFour), Typed("1E-30000"), false},
+        {"0.04 + 10^-30000 - 10^-N", Typed(nearFour), Typed("1E-999999999"), false},
+        {"beyond floats", Typed("1E39"), Typed("1E39"), false},
+    };
+    for (const auto& c : flats) {
+        const std::array<verdict::Decimal, 3> entries{c.x1, c.x2, Typed("5")};
+        EXPECT_EQ(verdict::NearFlat(entries, line), c.right) << c.what;
+    }
 }
