@@ -9,13 +9,13 @@ const AnalitChecker kChecker;
 
 } // namespace
 
-void CheckAnalitTasks(int task, AnalitAnswers& a)
+void CheckAnalitTasks(int task, AnalitAnswers& a, const verdict::TypedFloats& typed)
 {
     if (task >= 1)
-        kChecker.CheckAnalitTask1(&a.task1.P, &a.task1.point0, &a.task1.d);
+        kChecker.CheckAnalitTask1(&a.task1.P, &a.task1.point0, &a.task1.d, typed);
     if (task >= 2) {
         auto& t = a.task2;
-        kChecker.CheckAnalitTask2(&t.M, &t.n1n2S, &t.x0, &t.y0, &t.z0, &t.m, &t.n, &t.p);
+        kChecker.CheckAnalitTask2(&t.M, &t.n1n2S, &t.x0, &t.y0, &t.z0, &t.m, &t.n, &t.p, typed);
     }
     if (task >= 3) {
         auto& t = a.task3;

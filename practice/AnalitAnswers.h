@@ -19,7 +19,8 @@ struct AnalitAnswers {
 };
 
 // The checkers of tasks 1 to task in order, after the caller has seeded the generator:
-// the earlier ones only carry the stream to the numbers of task's statement.
-void CheckAnalitTasks(int task, AnalitAnswers& answers);
+// the earlier ones only carry the stream to the numbers of task's statement. typed: the
+// decimals typed into the float entries (TypedDecimal.h).
+void CheckAnalitTasks(int task, AnalitAnswers& answers, const verdict::TypedFloats& typed = {});
 
 } // namespace practice

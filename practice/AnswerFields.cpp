@@ -34,10 +34,18 @@ void StoreEntry(const AnswerField& field, const std::string& text)
     }
 }
 
-void ReadEntries(const AnswerFields& fields)
+verdict::TypedFloats ReadEntries(const AnswerFields& fields)
 {
-    for (const AnswerField& field : fields)
-        StoreEntry(field, field.edit->Text());
+    verdict::TypedFloats typed;
+    for (const AnswerField& field : fields) {
+        const std::string text = field.edit->Text();
+        StoreEntry(field, text);
+        if (field.kind == EntryKind::Float) {
+            const ui::DecimalText decimal = ui::SplitFloat(text);
+            typed.Add(std::get<float*>(field.slot), verdict::DecimalOf(decimal.negative, decimal.digits, decimal.exponent));
+        }
+    }
+    return typed;
 }
 
 bool JudgedWrong(const AnswerField& field)

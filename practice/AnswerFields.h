@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TypedDecimal.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,8 +48,9 @@ void AddFields(AnswerFields& fields, const std::array<ui::Edit*, N>& edits, std:
 void StoreEntry(const AnswerField& field, const std::string& text);
 
 // Converts every field's text into its slot in order; the first text that does not
-// convert raises ui::Error and ends the reading there.
-void ReadEntries(const AnswerFields& fields);
+// convert raises ui::Error and ends the reading there. Gives the decimal typed into each
+// Float field, which the checkers judge as typed: a float keeps only about seven digits.
+verdict::TypedFloats ReadEntries(const AnswerFields& fields);
 
 // After the checkers ran: a slot other than 0 (or 0.0) holds a wrong entry.
 bool JudgedWrong(const AnswerField& field);

@@ -35,7 +35,8 @@ void CheckTask6(const LinChecker& checker, LinAnswers& a, std::int32_t faculty)
 
 } // namespace
 
-void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, int task, WindowKind window)
+void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t faculty, int task, WindowKind window,
+                      const verdict::TypedFloats& typed)
 {
     if (task >= 1)
         checker.CheckLinTask1(&a.DetA, &a.DetB, &a.DetAB, &a.DetBA, &a.ProductAB, &a.ProductBA);
@@ -59,12 +60,12 @@ void RunLinCheckChain(const LinChecker& checker, LinAnswers& a, std::int32_t fac
         // Only the training window shows the general solution with its free variables.
         if (window == WindowKind::Training)
             checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3],
-                                  a.GeneralFree, &a.GeneralCoefficients);
+                                  a.GeneralFree, &a.GeneralCoefficients, typed);
         else
-            checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3]);
+            checker.CheckLinTask7(&a.RankA, &a.RankAb, &a.ParticularSolution, &c[0], &c[1], &c[2], &c[3], typed);
     }
     if (task >= 8)
-        checker.CheckLinTask8(&a.Eigenvalues, &a.Eigenvectors, &a.CharCoefs);
+        checker.CheckLinTask8(&a.Eigenvalues, &a.Eigenvectors, &a.CharCoefs, typed);
     if (task >= 9)
         checker.CheckLinTask9(&a.MatrixA2, &a.MatrixAA2, &a.MatrixBA, &a.MatrixFA);
 }

@@ -104,15 +104,16 @@ protected:
     }
 
     // Seeds with the VariantNumber, reads the tab's entries, runs the checkers of tasks 1
-    // to task and gives each field its mark.
+    // to task on them and on the decimals typed into the float fields, and gives each
+    // field its mark.
     Marks CheckTab(int task)
     {
         Self& w = W();
         rnd::srand(std::bit_cast<std::uint32_t>(Request.variantNumber));
         w.PrepareCheck(task);
         const AnswerFields fields = w.Fields(task, Answers);
-        ReadEntries(fields);
-        Topic::Check(Request, task, Self::kKind, Answers);
+        const verdict::TypedFloats typed = ReadEntries(fields);
+        Topic::Check(Request, task, Self::kKind, Answers, typed);
         return w.MarksOf(task, fields);
     }
 

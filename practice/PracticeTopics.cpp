@@ -25,9 +25,10 @@ ui::TextLines LinPractice::Statement(const VariantRequest& request, int task, st
                                 data);
 }
 
-void LinPractice::Check(const VariantRequest& request, int task, WindowKind window, Answers& answers)
+void LinPractice::Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
+                        const verdict::TypedFloats& typed)
 {
-    RunLinCheckChain(kLinChecker, answers, request.student.faculty, task, window);
+    RunLinCheckChain(kLinChecker, answers, request.student.faculty, task, window, typed);
 }
 
 ui::TextLines VektPractice::Statement(const VariantRequest& request, int task, statements::Occasion, WindowKind,
@@ -36,9 +37,10 @@ ui::TextLines VektPractice::Statement(const VariantRequest& request, int task, s
     return VektPracticeStatement(request.variantNumber, task, data);
 }
 
-void VektPractice::Check(const VariantRequest&, int task, WindowKind, Answers& answers)
+void VektPractice::Check(const VariantRequest&, int task, WindowKind, Answers& answers,
+                         const verdict::TypedFloats& typed)
 {
-    CheckVektTasks(task, answers);
+    CheckVektTasks(task, answers, typed);
 }
 
 ui::TextLines AnalitPractice::Statement(const VariantRequest& request, int task, statements::Occasion occasion,
@@ -47,9 +49,10 @@ ui::TextLines AnalitPractice::Statement(const VariantRequest& request, int task,
     return AnalitPracticeStatement(request.variantNumber, task, occasion, data);
 }
 
-void AnalitPractice::Check(const VariantRequest&, int task, WindowKind, Answers& answers)
+void AnalitPractice::Check(const VariantRequest&, int task, WindowKind, Answers& answers,
+                           const verdict::TypedFloats& typed)
 {
-    CheckAnalitTasks(task, answers);
+    CheckAnalitTasks(task, answers, typed);
 }
 
 } // namespace practice

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/TaskData.h"
+#include "engine/TypedDecimal.h"
 #include "practice/AnalitAnswers.h"
 #include "practice/AnalitPracticeStatement.h"
 #include "practice/LinAnswers.h"
@@ -15,8 +16,8 @@
 
 // What differs between the topics' training and test windows, for the core they share
 // (PracticeForm): the answers block and task data, the number of tabs, what a tab change
-// does to the student's entries, the statement and the checkers of a tab, and the
-// picture behind each picture button.
+// does to the student's entries, the statement and the checkers of a tab (given the
+// decimals typed into its float fields), and the picture behind each picture button.
 namespace practice {
 
 // What the student's entries and the verdict do when the student picks another tab.
@@ -38,7 +39,8 @@ struct LinPractice {
 
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);
-    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
+                      const verdict::TypedFloats& typed);
 };
 
 struct VektPractice {
@@ -50,7 +52,8 @@ struct VektPractice {
 
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);
-    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
+                      const verdict::TypedFloats& typed);
 };
 
 struct AnalitPractice {
@@ -62,7 +65,8 @@ struct AnalitPractice {
 
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);
-    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers);
+    static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
+                      const verdict::TypedFloats& typed);
 };
 
 } // namespace practice

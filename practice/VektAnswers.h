@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Shapes.h"
+#include "engine/TypedDecimal.h"
 #include <cstdint>
 
 // The Answers block of the vector algebra training and test windows: one group per
@@ -16,7 +17,8 @@ struct VektAnswers {
 };
 
 // The checkers of tasks 1 to task in order, after the caller has seeded the generator:
-// the earlier ones only carry the stream to the numbers of task's statement.
-void CheckVektTasks(int task, VektAnswers& answers);
+// the earlier ones only carry the stream to the numbers of task's statement. typed: the
+// decimals typed into the float entries (TypedDecimal.h).
+void CheckVektTasks(int task, VektAnswers& answers, const verdict::TypedFloats& typed = {});
 
 } // namespace practice
