@@ -11,6 +11,7 @@
 #include "tests/practice/RightValues.h"
 #include "tests/practice/VektAnalitWindowFixture.h"
 #include "ui/Convert.h"
+#include "ui/UserInput.h"
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -213,6 +214,45 @@ TEST(FieldFit, AnalyticGeometry)
     TForm_ob_an training;
     TForm_test_an test;
     SweepTopic(training, test, right_values::Analit);
+}
+
+vekt_right::Entries TaskThreeOfVariantThree()
+{
+    VektTaskData data{};
+    rnd::srand(3u);
+    statements::ReplayVektGenerators(3, data);
+    return vekt_right::RightEntries(3, data);
+}
+
+// Typed key by key, every right entry of vector task 3 goes in whole and the tab is right.
+template <class Window>
+void ExpectTaskThreeOfVariantThreeRight(const std::vector<int>& fields)
+{
+    ui::SetDecimalSeparator(',');
+    const vekt_right::Entries right = TaskThreeOfVariantThree();
+    Window w;
+    w.Request.variantNumber = 3;
+    w.Request.tasks[2] = true;
+    w.Show();
+    ASSERT_EQ(w.PageControl1.ActivePage(), &w.TabSheet3);
+    for (const int number : fields) {
+        ui::Edit& field = field_numbers::FieldNumbered(w, number);
+        const std::string text = practice_window::Typed(right.at(number));
+        EXPECT_TRUE(ui::UserType(field, text));
+        EXPECT_EQ(field.Text(), text) << w.Name() << " Edit" << number;
+    }
+    EXPECT_TRUE(ui::UserClick(w.Button2));
+    EXPECT_EQ(w.Label34.Caption(), "Правильно") << w.Name();
+    w.Close();
+}
+
+TEST(FieldFit, VectorTaskThreeOfVariantThreeIsTypedWholeAndRight)
+{
+    const vekt_right::Entries right = TaskThreeOfVariantThree();
+    EXPECT_EQ((std::vector<double>{right.at(17), right.at(18), right.at(19), right.at(39)}),
+              (std::vector<double>{101152, 0, -189660, 214948}));
+    ExpectTaskThreeOfVariantThreeRight<TForm_ob_vekt>({11, 12, 13, 14, 15, 16, 17, 18, 19, 39, 20, 21, 22});
+    ExpectTaskThreeOfVariantThreeRight<TForm_test_vekt>({20, 21, 22});
 }
 
 // Faculty 4 and 10 draw other tasks 3 and 6 than every other faculty.
