@@ -351,15 +351,18 @@ inline Values Lin(std::int32_t variant, std::int32_t faculty)
         const auto general = lin::GeneralSolution(t7.A, t7.b, free);
         if (!general)
             continue;
+        const auto den = static_cast<double>(general->den);
         for (std::size_t r = 0; r < 4; ++r) {
-            v.push_back({161 + static_cast<int>(r), general->constants[r]});
+            const double constant = static_cast<double>(general->constants[r]) / den;
+            v.push_back({161 + static_cast<int>(r), constant});
             if (free[r])
                 continue;
             int k = 0;
             for (std::size_t var = 0; var < 4; ++var)
                 if (var != r)
-                    v.push_back({lintexts::kTask7RowEdits[r][k++], free[var] ? general->coefficients[r][var] : 0.0});
-            v.push_back({lintexts::kTask7ConstantEdits[r], general->constants[r]});
+                    v.push_back({lintexts::kTask7RowEdits[r][k++],
+                                 free[var] ? static_cast<double>(general->coefficients[r][var]) / den : 0.0});
+            v.push_back({lintexts::kTask7ConstantEdits[r], constant});
         }
     }
 
