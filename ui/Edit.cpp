@@ -44,7 +44,7 @@ void Edit::SetText(const std::string& text)
     if (line->text() == value)
         return;
     acceptedLength_ = static_cast<int>(value.size());
-    line->setText(value);
+    detail::ThroughQt([&] { line->setText(value); });
 }
 
 void Edit::SetPasswordChar(char mask) { AsLine(Widget())->setEchoMode(mask ? QLineEdit::Password : QLineEdit::Normal); }
