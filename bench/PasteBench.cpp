@@ -16,22 +16,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 
 namespace {
-
-QApplication& QtApplication()
-{
-    static std::unique_ptr<QApplication> application = [] {
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "linal";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *application;
-}
 
 // A letter typed as the window system delivers it (the test seam types only into edits).
 void TypeLetter(QWidget* box)
@@ -55,7 +41,12 @@ QString HugeClipboard(std::int64_t kind)
 // range(1): the clipboard's kind.
 void BM_KeystrokeAfterRepeatedPastes(benchmark::State& state)
 {
-    QtApplication();
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char name[] = "linal";
+    char* argv[] = {name, nullptr};
+    QApplication qtApp(argc, argv);
     ui::Application app(ProgramTitle);
     CreateProgramForms(app);
     ui::Script script;

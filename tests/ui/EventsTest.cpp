@@ -195,7 +195,8 @@ TEST_F(HandlerException, FromAnyPropertySetByProgramStopsTheOuterHandler)
     TForm_demo& f = *main;
     const Case cases[] = {
         {"edit", f.Edit1.OnChange, [&] { f.Edit1.SetText("12"); }, [&] { return f.Edit1.Text() == "12"; }},
-        {"check box", f.CheckBox1.OnClick, [&] { f.CheckBox1.SetChecked(true); }, [&] { return f.CheckBox1.Checked(); }},
+        {"check box", f.CheckBox1.OnClick, [&] { f.CheckBox1.SetChecked(true); },
+         [&] { return f.CheckBox1.Checked(); }},
         {"radio group", f.RadioGroup1.OnClick, [&] { f.RadioGroup1.SetItemIndex(2); },
          [&] { return f.RadioGroup1.ItemIndex() == 2; }},
     };
