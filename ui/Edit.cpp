@@ -66,7 +66,7 @@ void Edit::SetText(const std::string& text)
     if (line->text() == value)
         return;
     acceptedLength_ = static_cast<int>(value.size());
-    line->setText(value);
+    detail::ThroughQt([&] { line->setText(value); });
 }
 
 int Edit::TextRoom() const { return static_cast<const Line*>(Widget())->TextRoom(); }
