@@ -74,6 +74,9 @@ void LayOutAnalitFrame(Window& w, const std::string& caption, ui::Label& verdict
     w.Button2.SetBounds(363, 2, 160, 24);
 }
 
+// The points of task 2's line have thirds: two decimals and a minus sign.
+constexpr int kLinePointWidth = 42;
+
 // "d = " and the distance field.
 inline void DistanceRow(FieldCaptions& c, ui::Container& box, ui::Edit& field, int y)
 {
@@ -91,7 +94,7 @@ void LineEquationGroups(Window& w, FieldCaptions& c, ui::Container& box, int can
     for (int i = 0; i < 3; ++i) {
         const int x = 6 + i * 96;
         c.Add(box, names[i], x, canonicalTop + 20);
-        PlaceField(*tops[i], x + 24, canonicalTop + 18);
+        PlaceField(*tops[i], x + 24, canonicalTop + 18, kLinePointWidth);
         c.Add(box, "_________ ", x + 4, canonicalTop + 30, 11);
         PlaceField(*bottoms[i], x + 16, canonicalTop + 46);
         if (i < 2)
@@ -104,7 +107,7 @@ void LineEquationGroups(Window& w, FieldCaptions& c, ui::Container& box, int can
     for (int i = 0; i < 3; ++i) {
         const int y = parametricTop + 18 + i * 24;
         c.Add(box, rows[i], 20, y + 2);
-        PlaceField(*points[i], 50, y);
+        PlaceField(*points[i], 50, y, kLinePointWidth);
         c.Add(box, "+", 94, y, 16);
         PlaceField(*directions[i], 108, y);
         c.Add(box, "t", 152, y + 2);
@@ -113,9 +116,9 @@ void LineEquationGroups(Window& w, FieldCaptions& c, ui::Container& box, int can
 
 // A point typed as three fields between parentheses.
 inline void PointRow(FieldCaptions& c, ui::Container& box, const std::string& name,
-                     const std::array<ui::Edit*, 3>& fields, int y)
+                     const std::array<ui::Edit*, 3>& fields, int y, int fieldWidth = kFieldWidth)
 {
-    c.Triple(box, name, 44, fields, 12, y, "(", ")");
+    c.Triple(box, name, 44, fields, 12, y, "(", ")", 0, fieldWidth);
 }
 
 // The plane's coefficients "Ax + By + Cz + D = 0" and whether K lies in it.

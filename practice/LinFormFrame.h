@@ -8,13 +8,21 @@
 // whose controls carry the same names in both.
 namespace practice {
 
+// The windows' own font, which every caption and field takes unless set otherwise.
+const ui::Font kLinFormFont{"MS Sans Serif", 11, false, false, ui::clWindowText};
+
+// The answer panels beside the statements; a tab whose row of fields needs more room
+// has a wider one.
+constexpr int kAnswerPanelWidth = 313;
+constexpr int kWideAnswerPanelWidth = 325;
+
 template <class Window>
 void LayOutLinFrame(Window& w, const std::string& caption)
 {
     w.SetCaption(caption);
     w.SetSize(550, 517);
     w.SetBorderStyle(ui::BorderStyle::SingleMinimize);
-    w.SetFont({"MS Sans Serif", 11, false, false, ui::clWindowText});
+    w.SetFont(kLinFormFont);
 
     w.Panel48.SetBounds(1, 0, 536, 81);
     w.Panel49.SetBounds(4, 4, 200, 73);
@@ -53,7 +61,7 @@ void LayOutLinFrame(Window& w, const std::string& caption)
         rich.SetFont({ui::kTaskTextFace, 13, true, false, ui::clWindowText});
         // Every statement fits the box whole, and a scroll bar would only take its room.
         rich.SetScrollBars(ui::ScrollStyle::None);
-        answerPanels[k]->SetBounds(200, 8, k == 2 ? 325 : 313, 273);
+        answerPanels[k]->SetBounds(200, 8, k == 2 ? kWideAnswerPanelWidth : kAnswerPanelWidth, 273);
     }
 
     w.Panel51.SetBounds(1, 400, 537, 41);

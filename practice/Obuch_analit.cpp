@@ -28,7 +28,7 @@ TForm_ob_an::TForm_ob_an() : PracticeForm("Form_ob_an")
 
     // Tab 2: a point of the line, the normals and their cross product, the two equations.
     c.Add(AnswerBox2, "Найдите точку принадлежащую прямой:", 6, 2, kHeading);
-    practice::PointRow(c, AnswerBox2, "M", {&Edit76, &Edit77, &Edit78}, 18);
+    practice::PointRow(c, AnswerBox2, "M", {&Edit76, &Edit77, &Edit78}, 18, practice::kLinePointWidth);
     c.Add(AnswerBox2, "Найдите направляющий вектор прямой:", 6, 44, kHeading);
     c.Triple(AnswerBox2, "n₁ =", 90, {&Edit79, &Edit80, &Edit81}, 6, 60);
     c.Triple(AnswerBox2, "n₂ =", 90, {&Edit82, &Edit83, &Edit84}, 6, 84);

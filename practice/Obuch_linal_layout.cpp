@@ -13,6 +13,9 @@ void Underline(ui::Label& label)
     label.SetFont(font);
 }
 
+// A determinant of task 3 has up to three digits and a sign.
+constexpr int kDetWidth = 39;
+
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
 {
     for (int i = 0; i < 5; ++i)
@@ -53,7 +56,9 @@ void TForm_ob_la::LayOutTabs1To3()
     Edit55.SetMaxLength(4);
 
     // Tab 2: the line to expand along, then the four terms, the minors' values and det A.
-    Panel22.SetBounds(0, 0, 313, 46);
+    // The line of the minors' values needs the wider panel.
+    AnswerPanel2.SetBounds(200, 8, practice::kWideAnswerPanelWidth, 273);
+    Panel22.SetBounds(0, 0, practice::kWideAnswerPanelWidth, 46);
     captions_.Add(Panel22, 6, 2, "Разложить определитель по:", 13);
     RadioButton1.SetCaption("по строке");
     RadioButton1.SetBounds(6, 22, 96, 20);
@@ -63,7 +68,7 @@ void TForm_ob_la::LayOutTabs1To3()
     Label5.SetCaption("№");
     practice::PlaceLabel(Label5, 214, 22);
     Edit13.SetBounds(240, 22, 30, 21);
-    Panel23.SetBounds(0, 46, 313, 227);
+    Panel23.SetBounds(0, 46, practice::kWideAnswerPanelWidth, 227);
     ui::Edit* multipliers[] = {&Edit15, &Edit25, &Edit35, &Edit45};
     // Two terms on each line, each a multiplier before its minor; the line ends in "+" or "=".
     int x = 0;
@@ -81,19 +86,22 @@ void TForm_ob_la::LayOutTabs1To3()
         if (j % 2 == 1)
             captions_.Add(Panel23, x, top + 24, j == 1 ? "+" : "=");
     }
-    // The third line repeats the multipliers before the minors' values.
+    // The third line repeats the multipliers, each as wide as a matrix entry with its
+    // sign, before the minors' values of up to three digits and a sign.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
     ui::Edit* values[] = {&Edit65, &Edit66, &Edit67, &Edit68};
+    constexpr int copyWidth = 16;
+    constexpr int valueWidth = 39;
     x = captions_.Add(Panel23, 2, 158, "=", 13);
     for (int j = 0; j < 4; ++j) {
         copies[j]->SetFont(practice::LinCaptionFont(13));
         copies[j]->SetAutoSize(false);
-        copies[j]->SetBounds(x + 1, 158, 22, 16);
-        x = captions_.Add(Panel23, x + 24, 158, "*", 13);
-        values[j]->SetBounds(x + 1, 155, 34, 21);
+        copies[j]->SetBounds(x + 1, 158, copyWidth, 16);
+        x = captions_.Add(Panel23, x + copyWidth + 2, 158, "*", 13);
+        values[j]->SetBounds(x + 1, 155, valueWidth, 21);
         values[j]->SetMaxLength(4);
-        x = captions_.Add(Panel23, x + 37, 158, signs[j], 13) + 2;
+        x = captions_.Add(Panel23, x + valueWidth + 3, 158, signs[j], 13) + 2;
     }
     Label16.SetCaption("  ");
     Edit14.SetBounds(captions_.Add(Panel23, 2, 196, "detA=") + 4, 194, 60, 21);
@@ -116,7 +124,7 @@ void TForm_ob_la::LayOutTabs1To3()
         captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
         captions_.Add(inverse.panel, 8, 40, " 1 ");
         Underline(captions_.Last());
-        inverse.det.SetBounds(4, 62, 34, 21);
+        inverse.det.SetBounds(2, 62, kDetWidth, 21); // clear of the adjugate at 44
         practice::PlaceLinGrid(inverse.adj, 44, 10, 34, 38, 26);
     }
     Panel26.SetBounds(0, 110, 325, 84);
@@ -137,9 +145,9 @@ void TForm_ob_la::LayOutTabs1To3()
     Underline(Label27);
     const int fraction = practice::RightOf(Label26) + 2;
     practice::PlaceLabel(Label27, fraction + 4, 18);
-    Edit98.SetBounds(fraction, 40, 34, 21);
+    Edit98.SetBounds(fraction, 40, kDetWidth, 21);
     Edit98.SetReadOnly(true);
-    practice::PlaceLinGrid(MatrixEdits(Matrix::AdjAC), std::max(118, fraction + 34 + 4), 4, 50, 56, 26);
+    practice::PlaceLinGrid(MatrixEdits(Matrix::AdjAC), std::max(118, fraction + kDetWidth + 4), 4, 50, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     // Each raised "-1" has its own room after its letter, clear of the letter that follows.
     int end = captions_.Add(Panel27, 2, 30, "X=A");
@@ -179,12 +187,17 @@ void TForm_ob_la::LayOutTabs4To9()
         PlaceColumn(systemEdits[static_cast<std::size_t>(j)], 44, 32, 31);
     }
 
-    // Tab 7: ranks, the general solution by free variables, the particular solution.
-    Panel45.SetBounds(0, 0, 313, 32);
+    // Tab 7: ranks, the general solution by free variables, the particular solution. The
+    // general solution's coefficients and constants reach three digits, two decimals and a
+    // sign (-118,33), whichever variables are free. Four such fields in the bold face would
+    // not fit a row beside their captions, so these keep the window's font, in the wider panel.
+    constexpr int panelWidth = practice::kWideAnswerPanelWidth;
+    AnswerPanel7.SetBounds(200, 8, panelWidth, 273);
+    Panel45.SetBounds(0, 0, panelWidth, 32);
     Edit165.SetBounds(captions_.Add(Panel45, 6, 6, "rg A=", 13) + 4, 4, 34, 21);
     Edit169.SetBounds(captions_.Add(Panel45, 140, 6, "rg (A|b)=", 13) + 4, 4, 34, 21);
-    Panel38.SetBounds(0, 32, 313, 160);
-    Panel40.SetBounds(0, 0, 313, 40);
+    Panel38.SetBounds(0, 32, panelWidth, 160);
+    Panel40.SetBounds(0, 0, panelWidth, 40);
     captions_.Add(Panel40, 4, 2, "Общее", 13);
     captions_.Add(Panel40, 4, 18, "решение:", 13);
     captions_.Add(Panel40, 80, 2, "Свободные переменные:", 13);
@@ -212,18 +225,21 @@ void TForm_ob_la::LayOutTabs4To9()
         row.free.SetFont(practice::LinCaptionFont(16));
         row.free.SetCaption(std::string(row.captions[0]) + "R");
         practice::PlaceLabel(row.free, 8, top + 4);
-        row.panel.SetBounds(0, top, 313, 29);
+        row.panel.SetBounds(0, top, panelWidth, 29);
         row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
+        constexpr int generalWidth = 49;
         int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
         for (int c = 0; c < 4; ++c) {
-            row.edits[static_cast<std::size_t>(c)]->SetBounds(x + 2, 3, c < 3 ? 40 : 50, 21);
+            ui::Edit& edit = *row.edits[static_cast<std::size_t>(c)];
+            edit.SetFont(practice::kLinFormFont);
+            edit.SetBounds(x + 2, 3, generalWidth, 21);
             if (c < 3)
-                x = captions_.Add(row.panel, x + 44, 5, row.captions[c + 1]);
+                x = captions_.Add(row.panel, x + generalWidth + 4, 5, row.captions[c + 1]);
             if (c == 2)
-                x = captions_.Add(row.panel, x + 6, 5, "+");
+                x = captions_.Add(row.panel, x + 3, 5, "+");
         }
     }
-    Panel39.SetBounds(0, 192, 313, 81);
+    Panel39.SetBounds(0, 192, panelWidth, 81);
     captions_.Add(Panel39, 4, 6, "Частное", 13);
     captions_.Add(Panel39, 4, 22, "решение:", 13);
     const auto particular = practice::ParticularSolutionEdits(*this);
@@ -253,8 +269,9 @@ void TForm_ob_la::LayOutTabs4To9()
         x = captions_.AddIndexed(panel, 4, 12, "λ =", "λ", index, false);
         pair[0]->SetBounds(x + 2, 10, 40, 21);
         x = captions_.AddIndexed(panel, 4, 100, "h =", "h", index, false);
+        // An eigenvector with last component 1 takes two decimals: -10,33.
         for (std::size_t i = 0; i < 3; ++i)
-            pair[i + 1]->SetBounds(x + 2, 64 + 34 * static_cast<int>(i), 50, 21);
+            pair[i + 1]->SetBounds(x + 2, 64 + 34 * static_cast<int>(i), 53, 21);
     }
 
     // Tab 9: A², then a·A² beside b·A, then f(A).
@@ -265,9 +282,11 @@ void TForm_ob_la::LayOutTabs4To9()
         const char* power;
         practice::Grid3<ui::Edit*> cells;
     };
+    // a·A² reaches three digits and a sign (-144): in the bold face its grid would not fit
+    // beside b·A, so the two middle grids keep the window's font, a·A² in the wider half.
     Panel31.SetBounds(0, 0, 313, 88);
-    Panel32.SetBounds(0, 88, 156, 92);
-    Panel33.SetBounds(156, 88, 157, 92);
+    Panel32.SetBounds(0, 88, 164, 92);
+    Panel33.SetBounds(164, 88, 149, 92);
     Panel34.SetBounds(0, 180, 313, 93);
     const Grid grids[] = {{Panel31, "A  =", "A", "2", MatrixEdits(Matrix::A2)},
                           {Panel32, "a*A  =", "a*A", "2", MatrixEdits(Matrix::AA2)},
@@ -277,6 +296,10 @@ void TForm_ob_la::LayOutTabs4To9()
         const bool narrow = &grid.panel == &Panel32 || &grid.panel == &Panel33;
         const int left = *grid.power ? captions_.AddIndexed(grid.panel, 2, 32, grid.caption, grid.lead, grid.power, true)
                                : captions_.Add(grid.panel, 2, 32, grid.caption);
-        practice::PlaceLinGrid(grid.cells, left + 4, 6, narrow ? 28 : 50, narrow ? 30 : 56, 27);
+        const bool aA2 = &grid.panel == &Panel32;
+        practice::PlaceLinGrid(grid.cells, left + 4, 6, aA2 ? 32 : narrow ? 28 : 50, aA2 ? 33 : narrow ? 30 : 56, 27);
+        if (narrow)
+            for (ui::Edit* edit : grid.cells)
+                edit->SetFont(practice::kLinFormFont);
     }
 }

@@ -38,7 +38,7 @@ TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
                 field.SetText(headings[col]);
             }
         }
-    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128, "{", "}", 16);
+    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128, "{", "}", 16, 60);
     captions_.Single(AnswerBox3, "|C| =", 50, Edit39, 8, 160);
     captions_.Triple(AnswerBox3, "орт C=", 70, {&Edit20, &Edit21, &Edit22}, 8, 192);
     // Tab 4: the sides from B, the cross product's length, |BC| and the height.
@@ -58,8 +58,11 @@ TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
     BindHandlers(Label34);
     for (ui::Edit* field : AnswerEdits())
         field->SetMaxLength(5);
-    for (ui::Edit* field : {&Edit7, &Edit17, &Edit18, &Edit19, &Edit39})
-        field->SetMaxLength(6);
+    Edit7.SetMaxLength(6);
+    // C = [a, b] of four-digit a and b: seven digits and a sign, |C| seven digits.
+    for (ui::Edit* field : {&Edit17, &Edit18, &Edit19})
+        field->SetMaxLength(8);
+    Edit39.SetMaxLength(7);
     for (ui::Edit* field : {&Edit40, &Edit41, &Edit42, &Edit43, &Edit44, &Edit45})
         field->SetMaxLength(4);
     Edit35.SetMaxLength(7);

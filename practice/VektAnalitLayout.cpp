@@ -15,7 +15,7 @@ ui::Label& FieldCaptions::Add(ui::Container& parent, const std::string& text, in
 
 int FieldCaptions::Triple(ui::Container& parent, const std::string& caption, int captionWidth,
                           const std::array<ui::Edit*, 3>& fields, int x, int y, const char* open, const char* close,
-                          int separatorSize)
+                          int separatorSize, int fieldWidth)
 {
     if (!caption.empty())
         Add(parent, caption, x, y + 2);
@@ -27,8 +27,8 @@ int FieldCaptions::Triple(ui::Container& parent, const std::string& caption, int
     int at = x + captionWidth;
     at += sign(open, at, sizes_.bracket);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        PlaceField(*fields[i], at, y);
-        at += kFieldWidth + 1;
+        PlaceField(*fields[i], at, y, fieldWidth);
+        at += fieldWidth + 1;
         const bool last = i + 1 == fields.size();
         at += sign(last ? close : ";", at, last ? sizes_.bracket : (separatorSize != 0 ? separatorSize : sizes_.separator));
     }

@@ -35,7 +35,7 @@ public:
     // window's size unless separatorSize is given). Returns the x just right of the closing text.
     int Triple(ui::Container& parent, const std::string& caption, int captionWidth,
                const std::array<ui::Edit*, 3>& fields, int x, int y, const char* open = "{",
-               const char* close = "}", int separatorSize = 0);
+               const char* close = "}", int separatorSize = 0, int fieldWidth = kFieldWidth);
 
     // The caption, then one field.
     void Single(ui::Container& parent, const std::string& caption, int captionWidth, ui::Edit& field, int x, int y,

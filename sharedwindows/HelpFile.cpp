@@ -22,9 +22,28 @@ std::function<bool(const QString&)>& testOpener()
 
 void reportNotOpened(const QString& path) { ui::MessageBox(notOpenedMessage(path), "Ошибка", ui::MessageIcon::Error); }
 
-// xdg-open tells by its exit status whether anything opened the file, which the desktop
-// services call does not; it may keep running as long as the viewer it started, so its
-// answer is awaited without holding up the window.
+// Awaits the desktop's opener through a shell that waits for it. xdg-open tells by its
+// exit status whether anything opened the file, which the desktop services call does
+// not, and it may keep running as long as the viewer it started; so its answer is
+// awaited without holding up the window.
+class OpenerWatch : public QProcess {
+public:
+    using QProcess::QProcess;
+
+    // The program ends before the opener has answered: nothing listens any more, and
+    // only the waiting shell ends, so the opener and its viewer stay open.
+    ~OpenerWatch() override
+    {
+        disconnect(this, nullptr, nullptr, nullptr);
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+    OpenerWatch(const OpenerWatch&) = delete;
+    OpenerWatch& operator=(const OpenerWatch&) = delete;
+};
+
 void openWithDesktop(const QString& path)
 {
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -33,7 +52,7 @@ void openWithDesktop(const QString& path)
             reportNotOpened(path);
         return;
     }
-    auto* process = new QProcess(QCoreApplication::instance());
+    auto* process = new OpenerWatch(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process, [process, path](int code, QProcess::ExitStatus status) {
         process->deleteLater();
@@ -46,7 +65,9 @@ void openWithDesktop(const QString& path)
         process->deleteLater();
         reportNotOpened(path);
     });
-    process->start(xdgOpen, {path});
+    // The shell's status is the opener's.
+    const QString waitForOpener = QStringLiteral("\"$0\" \"$1\" & wait $!");
+    process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), waitForOpener, xdgOpen, path});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 # Every include of our own names its folder, and every folder includes only the folders
-# below it, so the layers point one way. Since every library exports the project's root
+# below it, so the layers point one way; the engine and the windows include no Qt. Since every library exports the project's root
 # as its include folder, this test is what keeps an upward include from compiling.
 #
 # Given: SOURCE_DIR.
@@ -32,10 +32,11 @@ foreach(folder engine ui sharedwindows statements answers practice group app)
         list(APPEND failures "${shown}: \"${included}\" reaches up or across from ${folder}/")
       endif()
     endforeach()
-    if(folder STREQUAL "engine")
+    # The engine knows nothing of Qt, and the windows reach it only through ui/.
+    if(folder MATCHES "^(engine|statements|answers|practice|group)$")
       file(STRINGS "${source}" qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
       if(qt)
-        list(APPEND failures "${shown}: the engine includes Qt")
+        list(APPEND failures "${shown}: ${folder}/ includes Qt")
       endif()
     endif()
   endforeach()

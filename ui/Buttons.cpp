@@ -50,7 +50,10 @@ CheckBox::CheckBox(Container& parent, std::string_view name) : Control(new QChec
 std::string CheckBox::Caption() const { return FromQ(AsButton(Widget())->text()); }
 void CheckBox::SetCaption(const std::string& caption) { AsButton(Widget())->setText(ToQ(caption)); }
 bool CheckBox::Checked() const { return AsButton(Widget())->isChecked(); }
-void CheckBox::SetChecked(bool checked) { AsButton(Widget())->setChecked(checked); }
+void CheckBox::SetChecked(bool checked)
+{
+    detail::ThroughQt([&] { AsButton(Widget())->setChecked(checked); });
+}
 
 RadioButton::RadioButton(Container& parent, std::string_view name) : Control(new QRadioButton(parent.Host()), name)
 {
@@ -68,7 +71,7 @@ void RadioButton::SetChecked(bool checked)
 {
     QAbstractButton* button = AsButton(Widget());
     if (checked || !button->autoExclusive()) {
-        button->setChecked(checked);
+        detail::ThroughQt([&] { button->setChecked(checked); });
         return;
     }
     // Qt refuses to uncheck an exclusive radio button directly.

@@ -1,6 +1,10 @@
 #include "ui/Edit.h"
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+#include <cmath>
 
 namespace ui {
 
@@ -21,11 +25,29 @@ private:
     Edit& edit_;
 };
 
+// A line edit that tells where its text stands, as its painting places it.
+class Edit::Line : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    int TextRoom() const
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        const QMargins margins = textMargins();
+        // The line edit keeps kHorizontalMargin clear on either side of the text and
+        // scrolls once the text and the cursor's pixel after it pass the rest.
+        constexpr int kHorizontalMargin = 2;
+        return contents.width() - margins.left() - margins.right() - 2 * kHorizontalMargin - 1;
+    }
+};
+
 namespace {
 QLineEdit* AsLine(QWidget* widget) { return static_cast<QLineEdit*>(widget); }
 } // namespace
 
-Edit::Edit(Container& parent, std::string_view name) : Control(new QLineEdit(parent.Host()), name)
+Edit::Edit(Container& parent, std::string_view name) : Control(new Line(parent.Host()), name)
 {
     QLineEdit* line = AsLine(Widget());
     line->setValidator(new LengthLimit(*this, line));
@@ -44,7 +66,14 @@ void Edit::SetText(const std::string& text)
     if (line->text() == value)
         return;
     acceptedLength_ = static_cast<int>(value.size());
-    line->setText(value);
+    detail::ThroughQt([&] { line->setText(value); });
+}
+
+int Edit::TextRoom() const { return static_cast<const Line*>(Widget())->TextRoom(); }
+
+int Edit::TextWidth(const std::string& text) const
+{
+    return static_cast<int>(std::lround(QFontMetricsF(Widget()->font()).horizontalAdvance(ToQ(text))));
 }
 
 void Edit::SetPasswordChar(char mask) { AsLine(Widget())->setEchoMode(mask ? QLineEdit::Password : QLineEdit::Normal); }

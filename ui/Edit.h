@@ -15,6 +15,11 @@ public:
     // Limits typing only: a longer text set by program is kept whole. 0 = no limit.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+    // The widest text, in pixels, that shows whole with the cursor after it: the width
+    // inside the frame and the text margins. A wider text scrolls out of sight.
+    int TextRoom() const;
+    // How far the text runs in the edit's own font, as the edit lays it out.
+    int TextWidth(const std::string& text) const;
     // Every character is displayed as a mask; '\0' shows the text.
     void SetPasswordChar(char mask);
     Color BackgroundColor() const { return color_; }
@@ -25,6 +30,7 @@ public:
     Handler OnChange;
 
 private:
+    class Line;
     class LengthLimit;
     int maxLength_ = 0;
     int acceptedLength_ = 0;

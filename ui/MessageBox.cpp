@@ -1,4 +1,5 @@
 #include "ui/MessageBox.h"
+#include "ui/Application.h"
 #include "ui/Script.h"
 #include "ui/WindowStack.h"
 #include <QApplication>
@@ -28,7 +29,8 @@ void MessageBox(const std::string& text, const std::string& caption, MessageIcon
         script->Record({Shown::Kind::MessageBox, caption, text, {}, icon, nullptr});
         return;
     }
-    if (detail::Terminated())
+    // No window once the program is ending or its application object has gone.
+    if (detail::Terminated() || Application::Current() == nullptr || QCoreApplication::closingDown())
         return;
     const std::unique_ptr<QMessageBox> box = detail::MakeMessageBox(text, caption, icon, QApplication::activeWindow());
     // Not put into the window record: closing a message box activates no form.

@@ -39,7 +39,8 @@ void RadioGroup::SetItemIndex(int index)
     if (index == index_)
         return;
     if (index >= 0) {
-        group_->button(index)->setChecked(true); // runs Chosen through idToggled
+        // Runs Chosen through idToggled.
+        detail::ThroughQt([&] { group_->button(index)->setChecked(true); });
         return;
     }
     group_->setExclusive(false);

@@ -36,9 +36,10 @@ public:
 
 protected:
     // Qt's own paste of an empty or textless clipboard can crash (seen with Qt 6.4),
-    // so a paste or a drop brings plain text or nothing at all. A huge text in one
-    // line would hold the window for minutes while it is laid out; it is cut to the
-    // length a one-line edit takes at most.
+    // so a paste or a drop brings plain text or nothing at all. A paragraph is laid out
+    // anew on every keystroke in it, so a huge text would hold the window for seconds
+    // at each key; a paste or a drop takes only what keeps the whole box within the
+    // length a one-line edit takes at most, however many come one after another.
     bool canInsertFromMimeData(const QMimeData* source) const override
     {
         return !isReadOnly() && source != nullptr && source->hasText() && !source->text().isEmpty();
@@ -51,16 +52,21 @@ protected:
         QString text = source->text();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        qsizetype length = std::min(text.size(), kMaxPasteLength);
+        // What stays of the box: all of it but the selection the text replaces (the
+        // document counts one more character, its final paragraph end).
+        const qsizetype staying = document()->characterCount() - 1 - textCursor().selectedText().size();
+        qsizetype length = std::clamp(kMaxTextLength - staying, qsizetype{0}, text.size());
         // Never keep half of a character that takes two UTF-16 units.
-        if (length < text.size() && text.at(length - 1).isHighSurrogate())
+        if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate())
             --length;
+        if (length == 0)
+            return;
         textCursor().insertText(text.left(length));
         ensureCursorVisible();
     }
 
 private:
-    static constexpr qsizetype kMaxPasteLength = 32767;
+    static constexpr qsizetype kMaxTextLength = 32767;
 
     void linesAppended(std::size_t first) override
     {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -53,14 +54,19 @@ protected:
     // the given status, as xdg-open does (0 opened, 3 nothing to open it with).
     QString FakeXdgOpen(int status)
     {
+        return XdgOpenRunning(QStringLiteral("printf '%s' \"$1\" > '%1'\nexit %2\n")
+                                  .arg(root.filePath("given"))
+                                  .arg(status));
+    }
+
+    // The folder of a stand-in xdg-open that runs the shell script given.
+    QString XdgOpenRunning(const QString& body)
+    {
         const QString folder = root.filePath("path");
         QDir().mkpath(folder);
         QFile opener(QDir(folder).filePath("xdg-open"));
         EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
-        opener.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                         .arg(root.filePath("given"))
-                         .arg(status)
-                         .toUtf8());
+        opener.write(("#!/bin/sh\n" + body).toUtf8());
         opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
         return folder;
     }
@@ -147,6 +153,36 @@ TEST_F(HelpTest, TheDesktopOpenersAnswerDecides)
             EXPECT_EQ(boxes.back().text, help_file::notOpenedMessage(HelpBesideTheProgram()));
         }
     }
+}
+
+// xdg-open runs as long as the viewer it started: the user quits the program meanwhile.
+// The program ends as usual, shows nothing more, and the viewer stays open.
+TEST_F(HelpTest, QuittingWhileTheViewerIsOpenEndsTheProgramAndLeavesTheViewer)
+{
+    const QString viewerClosed = root.filePath("viewer closed");
+    // It answers "nothing opened it" only after the user has quit.
+    const QString opener = XdgOpenRunning(QStringLiteral("sleep 3\ntouch '%1'\nexit 3\n").arg(viewerClosed));
+    ASSERT_TRUE(QFile(QDir(Started()).filePath("Help.hlp")).open(QIODevice::WriteOnly));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", opener + ":" + QString::fromLocal8Bit(path));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(Started());
+    program.start(QStringLiteral(QUIT_WITH_HELP_OPEN), {});
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("QProcess: Destroyed")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("QApplication")) << errors.toStdString();
+    ASSERT_FALSE(QFile::exists(viewerClosed)) << "the viewer closed before the user quit: nothing was tested";
+
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && !QFile::exists(viewerClosed))
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(viewerClosed)) << "quitting ended the viewer";
 }
 
 TEST_F(HelpTest, NoOpenerOnTheMachineIsReported)

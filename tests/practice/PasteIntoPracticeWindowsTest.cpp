@@ -120,5 +120,32 @@ TEST_F(PasteIntoPracticeWindows, AVeryLongTextIsTakenInPartAndTheWindowGoesOn)
     }
 }
 
+// The statement boxes of vector algebra and analytic geometry take typing and pastes;
+// twenty pastes of a huge clipboard leave each within the limit of one.
+TEST_F(PasteIntoPracticeWindows, RepeatedPastesKeepEveryStatementBoxWithinTheLimit)
+{
+    std::size_t boxes = 0;
+    for (const Window& w : Windows) {
+        SCOPED_TRACE(w.name);
+        ui::Form& form = *w.form();
+        ChooseInSettings(w.topic, w.mode);
+        MakeVariant(form, [&] {
+            QApplication::clipboard()->setText(QString(1000000, QLatin1Char('7')));
+            for (QTextEdit* box : form.Window()->findChildren<QTextEdit*>()) {
+                if (box->isReadOnly())
+                    continue;
+                Reach(box);
+                box->moveCursor(QTextCursor::End);
+                for (int paste = 0; paste < 20; ++paste)
+                    ASSERT_TRUE(ui::UserKey(form, Qt::Key_V, Qt::ControlModifier));
+                EXPECT_EQ(box->toPlainText().size(), 32767);
+                ++boxes;
+            }
+        });
+    }
+    EXPECT_EQ(boxes, 5u + 5u + 7u + 7u) << "the linear algebra boxes are read-only, the others take pastes";
+    EXPECT_TRUE(script.Problems().empty());
+}
+
 } // namespace
 } // namespace practice_window

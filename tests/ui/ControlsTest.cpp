@@ -64,6 +64,35 @@ TEST_F(Controls, MaxLengthLimitsTypingButKeepsProgramText)
     EXPECT_EQ(edit.Text(), "Год!") << "the limit counts characters, not bytes";
 }
 
+
+// A text shows whole exactly when it is no wider than the room: then the edit draws it
+// alike with the cursor at its start and at its end, and one pixel less scrolls it.
+TEST_F(Controls, EditTextRoomIsWhereTheTextBeginsToScroll)
+{
+    ui::Edit& edit = form->Edit1;
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    const auto scrolls = [&] {
+        line->setCursorPosition(0);
+        const QImage atStart = line->grab().toImage();
+        line->setCursorPosition(static_cast<int>(line->text().size()));
+        return line->grab().toImage() != atStart;
+    };
+    for (const ui::Font& font : {ui::Font{}, ui::Font{"MS Sans Serif", 13, true, false, ui::clWindowText}}) {
+        edit.SetFont(font);
+        for (const std::string text : {"-189660", "214948", "-0,67", "1234.56"}) {
+            edit.SetText(text);
+            const int width = edit.TextWidth(text);
+            ASSERT_GT(width, 0);
+            edit.SetBounds(10, 10, 60, 21);
+            const int fitting = 60 + width - edit.TextRoom();
+            edit.SetBounds(10, 10, fitting, 21);
+            ASSERT_EQ(edit.TextRoom(), width);
+            EXPECT_FALSE(scrolls()) << text << " in " << fitting << " px";
+            edit.SetBounds(10, 10, fitting - 1, 21);
+            EXPECT_TRUE(scrolls()) << text << " in " << fitting - 1 << " px";
+        }
+    }
+}
 TEST_F(Controls, EditOnChangeRunsOnEveryChangeButNotForTheSameText)
 {
     form->Edit1.SetText("12");

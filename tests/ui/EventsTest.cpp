@@ -181,6 +181,58 @@ TEST_F(HandlerException, InsideAHandlerStopsTheOuterHandler)
     EXPECT_EQ(script.MessageBoxes()[0].text, "inner");
 }
 
+// Every property set by program that runs a handler through Qt: Qt finishes its own
+// work, so the control holds what was set, and then the outer handler stops.
+TEST_F(HandlerException, FromAnyPropertySetByProgramStopsTheOuterHandler)
+{
+    struct Case {
+        const char* name;
+        ui::Handler& inner;
+        std::function<void()> set;
+        std::function<bool()> holdsWhatWasSet;
+    };
+    TForm_demo& f = *main;
+    const Case cases[] = {
+        {"edit", f.Edit1.OnChange, [&] { f.Edit1.SetText("12"); }, [&] { return f.Edit1.Text() == "12"; }},
+        {"check box", f.CheckBox1.OnClick, [&] { f.CheckBox1.SetChecked(true); },
+         [&] { return f.CheckBox1.Checked(); }},
+        {"radio group", f.RadioGroup1.OnClick, [&] { f.RadioGroup1.SetItemIndex(2); },
+         [&] { return f.RadioGroup1.ItemIndex() == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxes = script.MessageBoxes().size();
+        c.inner = [] { throw ui::Error("inner"); };
+        f.Button2.OnClick = [&] {
+            c.set();
+            f.events.push_back("not reached");
+        };
+        ui::UserClick(f.Button2);
+        c.inner = {};
+        EXPECT_EQ(f.events, Events{});
+        EXPECT_TRUE(c.holdsWhatWasSet());
+        ASSERT_EQ(script.MessageBoxes().size(), boxes + 1);
+        EXPECT_EQ(script.MessageBoxes().back().text, "inner");
+    }
+}
+
+TEST_F(HandlerException, TwoHandlersDeepStopsBoth)
+{
+    main->Edit1.OnChange = [] { throw ui::Error("innermost"); };
+    main->CheckBox1.OnClick = [this] {
+        main->Edit1.SetText("12");
+        main->events.push_back("middle not stopped");
+    };
+    main->Button2.OnClick = [this] {
+        main->CheckBox1.SetChecked(true);
+        main->events.push_back("outer not stopped");
+    };
+    ui::UserClick(main->Button2);
+    EXPECT_EQ(main->events, Events{});
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, "innermost");
+}
+
 TEST_F(HandlerException, InAModalFormIsShownThereAndTheModalGoesOn)
 {
     TForm_child* child = nullptr;

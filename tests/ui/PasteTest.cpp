@@ -131,8 +131,8 @@ TEST_F(Paste, EveryRichEditSurvivesAnyClipboard)
                     EXPECT_EQ(edit->Lines[0], "Задание 1");
                     EXPECT_EQ(changes, 0);
                 } else {
-                    // The lines hold what the view shows: the text up to the paste limit.
-                    const QString expected = ("Задание 1" + clipboard.pasted).left(9 + 32767);
+                    // The lines hold what the view shows: the text up to the box's limit.
+                    const QString expected = ("Задание 1" + clipboard.pasted).left(32767);
                     EXPECT_EQ(edit->View()->toPlainText(), expected);
                     EXPECT_GT(changes, 0);
                 }
@@ -155,6 +155,34 @@ TEST_F(Paste, TheLimitNeverHalvesACharacter)
     ASSERT_TRUE(ui::UserFocus(form->RichEdit1));
     ASSERT_TRUE(ui::UserKey(*form, Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(form->RichEdit1.View()->toPlainText(), QString(32766, 'a'));
+}
+
+// Each paste alone within the limit once let twenty of them pile up in one paragraph,
+// and every keystroke there took half a minute: the limit holds for the whole box.
+TEST_F(Paste, RepeatedPastesKeepTheWholeRichEditWithinTheLimit)
+{
+    for (ui::RichEdit* edit : {&form->RichEdit1, &form->RichEdit2}) {
+        SCOPED_TRACE(edit->Name());
+        QTextEdit* view = edit->View();
+        edit->Lines.Clear();
+        edit->Lines.Add("Задание 1");
+        edit->Lines.Add("");
+        ASSERT_TRUE(ui::UserFocus(*edit));
+        view->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(LongLine);
+        for (int paste = 0; paste < 20; ++paste)
+            ASSERT_TRUE(ui::UserKey(*form, Qt::Key_V, Qt::ControlModifier));
+        EXPECT_EQ(view->toPlainText(), "Задание 1\n" + LongLine.left(32767 - 10));
+
+        // A paste over a selection has the room of what it replaces.
+        QTextCursor cursor = view->textCursor();
+        cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 5);
+        view->setTextCursor(cursor);
+        QApplication::clipboard()->setText("абвгдеж");
+        ASSERT_TRUE(ui::UserKey(*form, Qt::Key_V, Qt::ControlModifier));
+        EXPECT_EQ(view->toPlainText(), "Задание 1\n" + LongLine.left(32767 - 15) + "абвгд");
+        EXPECT_EQ(edit->Lines[0], "Задание 1") << "typed text lost";
+    }
 }
 
 TEST_F(Paste, AReadOnlyRichEditTakesNoPaste)
