@@ -24,7 +24,8 @@ void VektChecker::CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::i
     Mark(cosAB, NearAny(cosAB, QuotientTruths(d, {la.numerator * lb.numerator, 1}), typed));
 }
 
-void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB, const verdict::TypedFloats& typed)
+void VektChecker::CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB,
+                                 const verdict::TypedFloats& typed)
 {
     const vekt::VectorPair p = vekt::DrawTask2();
     const std::int32_t d = Dot(p.a, p.b);

@@ -14,7 +14,8 @@ class VektChecker {
 public:
     static void CheckVektTask1(std::int32_t* dotAB, std::int32_t* lenA, std::int32_t* lenB, float* cosAB,
                                const verdict::TypedFloats& typed = {});
-    static void CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB, const verdict::TypedFloats& typed = {});
+    static void CheckVektTask2(std::int32_t* dotAB, std::int32_t* lenB, float* projAB,
+                               const verdict::TypedFloats& typed = {});
     // rows: a and b in either order (one group), then C = ±(a x b) as one group, its sign
     // fixed by the order of right rows; unitC: ±c / |c| as one group, its sign that of
     // a right C (either sign beside a wrong one).

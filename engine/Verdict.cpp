@@ -40,29 +40,34 @@ constexpr std::int64_t kBeyondFloatsTop = 39;
 // 10^top <= |d| < 10^(top + 1), for d != 0.
 Int128 Top(const Decimal& d) { return Int128{d.exponent} + d.significand.Digits() - 1; }
 
+// Whether an entry may need closing a gap or lie beyond every float: it is at most 10^-5
+// or at least 10^38, or a zero whose exponent alone would cost work.
+bool MayNeedBound(std::span<const Decimal> typed)
+{
+    static const Int ten38 = Int::Pow10(38);
+    return std::any_of(typed.begin(), typed.end(), [](const Decimal& d) {
+        if (d.significand.Sign() == 0)
+            return d.exponent != 0;
+        return d.exponent < kNeverMovedExponent || d.exponent > 0 || !(d.significand < ten38 && -ten38 < d.significand);
+    });
+}
+
 // Closes the gaps in place (see above) after the rule's constants, which reach down to
 // 10^-floor; margin() gives the rule's margin. False when an entry lies beyond every
 // float. Zero entries get the exponent 0.
 template <typename Margin>
 bool Bound(std::span<Decimal> typed, std::int64_t floor, const Margin& margin)
 {
-    static const Int ten38 = Int::Pow10(38);
-    bool quick = true;
-    for (Decimal& d : typed) {
-        if (d.significand.Sign() == 0)
-            d.exponent = 0;
-        else if (d.exponent < kNeverMovedExponent || d.exponent > 0 || !(d.significand < ten38 && -ten38 < d.significand))
-            quick = false;
-    }
-    if (quick)
-        return true; // below 10^38 and never moved
     std::vector<std::pair<Int128, Decimal*>> byTop;
-    for (Decimal& d : typed)
-        if (d.significand.Sign() != 0) {
-            byTop.emplace_back(Top(d), &d);
-            if (byTop.back().first >= kBeyondFloatsTop)
-                return false;
+    for (Decimal& d : typed) {
+        if (d.significand.Sign() == 0) {
+            d.exponent = 0;
+            continue;
         }
+        byTop.emplace_back(Top(d), &d);
+        if (byTop.back().first >= kBeyondFloatsTop)
+            return false;
+    }
     std::sort(byTop.begin(), byTop.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
     std::optional<std::int64_t> rulesMargin;
     Int128 reach = floor;
@@ -82,6 +87,20 @@ bool Bound(std::span<Decimal> typed, std::int64_t floor, const Margin& margin)
         reach = std::max(reach, Int128{-d->exponent});
     }
     return true;
+}
+
+// The typed decimals themselves where no entry needs it, else bounded into `bounded`;
+// none when an entry lies beyond every float.
+template <typename Margin>
+std::optional<std::span<const Decimal>> Bounded(std::span<const Decimal> typed, std::vector<Decimal>& bounded,
+                                               std::int64_t floor, const Margin& margin)
+{
+    if (!MayNeedBound(typed))
+        return typed;
+    bounded.assign(typed.begin(), typed.end());
+    if (!Bound(std::span<Decimal>(bounded), floor, margin))
+        return std::nullopt;
+    return std::span<const Decimal>(bounded);
 }
 
 std::int64_t Digits(const Int& value) { return std::max<std::int64_t>(value.Digits(), 1); }
@@ -123,9 +142,12 @@ int Compare(const Decimal& value, const Exact& truth)
 
 bool Near(const Decimal& typed, const Exact& truth)
 {
-    Decimal value = typed;
-    if (!Bound({&value, 1}, 0, [&] { return NearMargin(truth); }))
+    std::vector<Decimal> bounded;
+    const auto margin = [&] { return NearMargin(truth); };
+    const std::optional<std::span<const Decimal>> entry = Bounded({&typed, 1}, bounded, 0, margin);
+    if (!entry)
         return false;
+    const Decimal& value = entry->front();
     const std::int64_t exponent = std::min<std::int64_t>(value.exponent, -2);
     const Int centre = Aligned(value, exponent);
     const Int hundredth = Int::Pow10(static_cast<int>(-2 - exponent));
@@ -320,15 +342,16 @@ bool NearMultiple(std::span<const Decimal> typed, std::span<const std::int64_t> 
         return false;
     std::size_t largest = 0;
     for (std::size_t i = 1; i < truth.size(); ++i)
-        if (Int(truth[i]).Abs() > Int(truth[largest]).Abs())
+        if (std::llabs(truth[i]) > std::llabs(truth[largest]))
             largest = i;
     // The forms x_i ± 0.1 and x_i·v_k - x_k·v_i ± 0.01·|v_k|: constants in hundredths, and
     // |W| < 2·|v|max·10^t.
-    std::vector<Decimal> bounded(typed.begin(), typed.end());
+    std::vector<Decimal> bounded;
     const auto margin = [&] { return Digits(Int(2) * Int(truth[largest]).Abs()); };
-    if (!Bound(std::span<Decimal>(bounded), 2, margin))
+    const std::optional<std::span<const Decimal>> entries = Bounded(typed, bounded, 2, margin);
+    if (!entries)
         return false;
-    const Scaled s = ScaledDecimals(bounded);
+    const Scaled s = ScaledDecimals(*entries);
     if (truth[largest] == 0 || s.values[largest].Sign() == 0)
         return false;
     const Int tenth = Int::Pow10(static_cast<int>(-1 - s.exponent));
@@ -363,10 +386,12 @@ bool NearFlat(std::span<const Decimal> typed, const Flat& flat)
     for (const std::vector<std::int64_t>& dir : flat.directions)
         if (dir.size() != n)
             return false;
-    std::vector<Decimal> bounded(typed.begin(), typed.end());
-    if (!Bound(std::span<Decimal>(bounded), 0, [&] { return FlatMargin(flat); }))
+    std::vector<Decimal> bounded;
+    const auto margin = [&] { return FlatMargin(flat); };
+    const std::optional<std::span<const Decimal>> entries = Bounded(typed, bounded, 0, margin);
+    if (!entries)
         return false;
-    const Scaled s = ScaledDecimals(bounded);
+    const Scaled s = ScaledDecimals(*entries);
     // With x_i = X_i·10^e and the point p_i / den, scaling |x_i - p_i / den - sum_j s_j·g_ij| < 1/100
     // by 100·den·10^-e leaves |c_i - sum_j g_ij·z_j| < w in integers and the free reals z_j.
     const Int scale = Int::Pow10(static_cast<int>(-s.exponent));

@@ -42,7 +42,8 @@ verdict::TypedFloats ReadEntries(const AnswerFields& fields)
         StoreEntry(field, text);
         if (field.kind == EntryKind::Float) {
             const ui::DecimalText decimal = ui::SplitFloat(text);
-            typed.Add(std::get<float*>(field.slot), verdict::DecimalOf(decimal.negative, decimal.digits, decimal.exponent));
+            typed.Add(std::get<float*>(field.slot),
+                      verdict::DecimalOf(decimal.negative, decimal.digits, decimal.exponent));
         }
     }
     return typed;

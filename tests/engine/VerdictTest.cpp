@@ -399,11 +399,20 @@ TEST(Verdict, LongDecimalsAreDecidedExactly)
         Exact truth;
         bool right;
     } cases[] = {
-        {"4.00999999999", Whole(4), true},     {"4.01", Whole(4), false},         {"3.99000000001", Whole(4), true},
-        {"3.99", Whole(4), false},             {"-4.00999999999", Whole(-4), true}, {"4.0100000000001", Whole(4), false},
-        {before, Whole(4), true},              {past, Whole(4), false},           {closeToOne, Whole(1), true},
-        {closeToOne, Ratio(101, 100), false},  {sqrt2Up, root2, true},            {sqrt2Up.substr(0, 51) + "5", root2, false},
-        {sqrt2Down, root2, false},             {sqrt2Down.substr(0, 51) + "5", root2, true},
+        {"4.00999999999", Whole(4), true},
+        {"4.01", Whole(4), false},
+        {"3.99000000001", Whole(4), true},
+        {"3.99", Whole(4), false},
+        {"-4.00999999999", Whole(-4), true},
+        {"4.0100000000001", Whole(4), false},
+        {before, Whole(4), true},
+        {past, Whole(4), false},
+        {closeToOne, Whole(1), true},
+        {closeToOne, Ratio(101, 100), false},
+        {sqrt2Up, root2, true},
+        {sqrt2Up.substr(0, 51) + "5", root2, false},
+        {sqrt2Down, root2, false},
+        {sqrt2Down.substr(0, 51) + "5", root2, true},
         {"131072.00999999", Whole(131072), true}, {"16777216.0099", Whole(16777216), true},
         {"16777216.01", Whole(16777216), false}, {"340282346638528859811704183484516925440.001", Whole(0), false},
     };

@@ -284,6 +284,77 @@ TYPED_TEST(AnalitPracticeWindow, ParallelPlanesPassWithTheOtherFieldsRight)
     });
 }
 
+// The distance of task 1 is whole, and its field takes a text of any length: a decimal
+// longer than a float holds is judged as typed. d + 0.00999999999 lies less than 0.01
+// from d, though its float is that of d + 0.01, which is wrong.
+TYPED_TEST(AnalitPracticeWindow, ALongDecimalIsJudgedAsTyped)
+{
+    this->Open({}, [this] {
+        this->SwitchTo(1);
+        const double distance = this->Right(1).at(67);
+        const std::int32_t d = static_cast<std::int32_t>(distance);
+        ASSERT_EQ(d, distance);
+        ASSERT_GT(d, 0);
+        const std::string point(1, ui::DecimalSeparator());
+        const struct {
+            std::string text;
+            bool right;
+        } cases[] = {
+            {ui::IntToStr(d) + point + "00999999999", true},
+            {ui::IntToStr(d) + point + "01", false},
+            {ui::IntToStr(d - 1) + point + "99000000001", true},
+            {ui::IntToStr(d - 1) + point + "99", false},
+            {ui::IntToStr(d) + point + "00" + std::string(300, '9'), true},
+            {ui::IntToStr(d) + point + "01" + std::string(300, '0') + "1", false},
+            {ui::IntToStr(d) + "00999999999E-11", true},
+        };
+        for (const auto& c : cases) {
+            this->EnterRight(1);
+            this->Enter(67, c.text);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            SCOPED_TRACE(c.text.substr(0, 40));
+            this->ExpectVerdict(c.right);
+            this->ExpectColours(1, c.right ? 0 : 67);
+        }
+        // Texts as long as a field holds, and an exponent far below every float, are
+        // decided as quickly.
+        for (const auto& [text, right] : {std::pair{ui::IntToStr(d) + point + "00" + std::string(32700, '9'), true},
+                                          {ui::IntToStr(d) + point + "01" + std::string(32700, '0') + "1", false},
+                                          {ui::IntToStr(d) + "E-999999999", false}}) {
+            this->Field(67).SetText(text);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(right);
+        }
+    });
+}
+
+// Variant 33's line (10, 6, 1) + t (1, 2, 8) lies in the plane -2x - 3y + z + 37 = 0, so
+// every point of it is a point of intersection: t0 = 2 with M = (12, 10, 17) is as right
+// as the generator's t0 = 4, M = (14, 14, 33). The test window reads M alone.
+TYPED_TEST(AnalitPracticeWindow, WhereTheLineLiesInThePlaneAnyPointOfItIsRight)
+{
+    this->Open({}, [this] {
+        this->W().Request.variantNumber = 33;
+        this->SwitchTo(3);
+        analit_right::Entries entries = this->Right(3, 33);
+        ASSERT_EQ((std::vector<double>{entries.at(13), entries.at(20), entries.at(21), entries.at(22)}),
+                  (std::vector<double>{4, 14, 14, 33}));
+        for (const auto& [edit, value] : {std::pair{13, 2}, {20, 12}, {21, 10}, {22, 17}})
+            entries[edit] = value;
+        this->EnterAll(3, entries);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+        this->ExpectColours(3);
+
+        // Off the line: M is wrong as one group, and so no t0 can be its parameter.
+        this->Enter(22, "18");
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(false);
+        for (int edit : this->Fields(3))
+            EXPECT_EQ(this->Field(edit).BackgroundColor(), edit >= 20 ? ui::clMaroon : ui::clWindow) << "Edit" << edit;
+    });
+}
+
 // Variant 5: |[S1, S2]| = 295.3 and d = 1.96 in task 6, |[M0M, S]| = 43.86 and d = 8.77
 // in task 7; the integer fields take the nearest integer as well as the integer part.
 TYPED_TEST(AnalitPracticeWindow, LengthFieldsTakeTheNearestInteger)

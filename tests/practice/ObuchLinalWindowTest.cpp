@@ -147,6 +147,51 @@ TEST_F(TrainingWindow, GeneralSolutionCoefficientsAreJudgedWithTheTickedFreeVari
     form->ShowModal();
 }
 
+// Faculty 10, VariantNumber 27430: the solutions are x = 2 with 5y - 3z + u = -20, two
+// free variables. The exact solution (2, -42, -44, 58) and the general solution with y
+// and z free, x = 2 and u = -20 - 5y + 3z, are right. The fields take longer decimals
+// than a float holds, judged as typed: u missing its line by 0.0899999999999 is still
+// within 0.01 of it in every component, 0.09 is not.
+TEST_F(TrainingWindow, TwoFreeVariablesTakeTheExactSolutionAndLongDecimals)
+{
+    Issue(10, {7});
+    form->Request.variantNumber = 27430;
+    script.AnswerModal(*form, [&] {
+        ui::UserClickTab(form->PageControl1, form->TabSheet7);
+        ui::UserClick(form->CheckBox2);
+        ui::UserClick(form->CheckBox3);
+        Type({{165, "2"}, {169, "2"}, {161, "2"}, {162, "-42"}, {163, "-44"}, {164, "58"}});
+        // Row x: 0·y + 0·z, constant 2; row u: -5·y + 3·z (its x column stays 0), constant -20.
+        Type({{166, "0"}, {167, "0"}, {108, "2"}, {179, "-5"}, {180, "3"}, {183, "-20"}});
+        ui::UserClick(form->Button2);
+        EXPECT_EQ(form->Label86.Caption(), "Правильно");
+
+        const struct {
+            int edit;
+            std::string text;
+            bool right;
+        } cases[] = {
+            {164, "58.0899999999999", true}, {164, "58.09", false},
+            {183, "-20.00999999999", true},  {183, "-20.01", false},
+            {108, "1.99000000000001", true}, {108, "1.99", false},
+        };
+        for (const auto& c : cases) {
+            Type({{164, "58"}, {183, "-20"}, {108, "2"}});
+            ui::Edit& field = field_numbers::FieldNumbered(*form, c.edit);
+            field.SetText("");
+            EXPECT_TRUE(ui::UserType(field, c.text));
+            ASSERT_EQ(field.Text(), c.text);
+            ui::UserClick(form->Button2);
+            EXPECT_EQ(form->Label86.Caption(), c.right ? "Правильно" : "Неправильно") << c.text;
+            EXPECT_EQ(field.BackgroundColor(), c.right ? ui::clWindow : ui::clMaroon) << c.text;
+        }
+        ui::UserClick(form->CheckBox2);
+        ui::UserClick(form->CheckBox3);
+        form->Button1.Click();
+    });
+    form->ShowModal();
+}
+
 TEST_F(TrainingWindow, EntryAids)
 {
     Issue(3, {2, 7});

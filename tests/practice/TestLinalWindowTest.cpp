@@ -157,3 +157,28 @@ TEST_F(TestWindow, AnotherBasisAndASolutionTypedToTwoDecimalsAreRight)
     });
     form->ShowModal();
 }
+
+// Faculty 10, VariantNumber 27430: two free variables, x = 2 with 5y - 3z + u = -20. The
+// exact solution (2, -42, -44, 58) is right, and so is a longer decimal than a float
+// holds, judged as typed.
+TEST_F(TestWindow, TwoFreeVariablesTakeTheExactSolutionAndLongDecimals)
+{
+    Issue(10, {7});
+    form->Request.variantNumber = 27430;
+    script.AnswerModal(*form, [&] {
+        const struct {
+            std::string u;
+            bool right;
+        } cases[] = {{"58", true}, {"58.0899999999999", true}, {"58.09", false}, {"57.91", false}};
+        for (const auto& c : cases) {
+            Type({{161, "2"}, {162, "-42"}, {163, "-44"}, {164, ""}});
+            EXPECT_TRUE(ui::UserType(form->Edit164, c.u));
+            ASSERT_EQ(form->Edit164.Text(), c.u);
+            ui::UserClick(form->Button2);
+            EXPECT_EQ(form->Label86.Caption(), c.right ? "Правильно" : "Неправильно") << c.u;
+            EXPECT_EQ(form->Edit161.BackgroundColor(), c.right ? ui::clWindow : ui::clMaroon) << c.u;
+        }
+        form->Button1.Click();
+    });
+    form->ShowModal();
+}

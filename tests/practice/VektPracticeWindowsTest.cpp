@@ -234,6 +234,28 @@ TYPED_TEST(VektPracticeWindow, LengthFieldsTakeTheNearestInteger)
     });
 }
 
+// Variant 87's triangle: |[BA, BC]| = 21.93 and |BC| = 5. The length field takes 22, the
+// nearest integer, and so the height worked from it, 22 / 5 = 4.40, is right beside the
+// exact 4.386; 4.41 lies 0.01 from 4.40 and is wrong.
+TYPED_TEST(VektPracticeWindow, TheHeightFromTheNearestIntegerLengthIsRight)
+{
+    this->Open({}, [this] {
+        this->W().Request.variantNumber = 87;
+        this->SwitchTo(4);
+        vekt_right::Entries entries = this->Right(4, 87);
+        ASSERT_EQ(entries.at(23), 21);
+        ASSERT_EQ(entries.at(24), 5);
+        entries[23] = 22;
+        entries[25] = 4.40;
+        this->CheckRight(4, entries);
+        entries[25] = 4.41;
+        this->EnterAll(4, entries);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(false);
+        this->ExpectColours(4, 25);
+    });
+}
+
 TYPED_TEST(VektPracticeWindow, AWrongEntryTurnsThatFieldAloneMaroon)
 {
     this->Open({}, [this] {
