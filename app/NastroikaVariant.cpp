@@ -15,33 +15,21 @@
 #include "practice/Test_linal.h"
 #include "practice/Test_vect.h"
 #include "statements/Ind_zad.h"
-#include <initializer_list>
 
 namespace {
 
 bool IsGroupMode(int mode) { return mode == 1 || mode == 4; }
-
-// Only the ticked tasks' tabs can be chosen.
-void ShowTickedTabs(const VariantRequest& request, std::initializer_list<ui::TabSheet*> tabs)
-{
-    int task = 1;
-    for (ui::TabSheet* tab : tabs)
-        tab->SetTabVisible(request.TaskSelected(task++));
-}
-
-template <class Window>
-void ShowNineTaskTabs(const VariantRequest& request, Window& w)
-{
-    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6,
-                             &w.TabSheet7, &w.TabSheet8, &w.TabSheet9});
-}
 
 void OpenIndividualAssignment(const VariantRequest& request)
 {
     TForm_ind_zad& w = *Form_ind_zad;
     w.Request = request;
     w.Edit1.SetText(request.designation);
-    ShowNineTaskTabs(request, w);
+    // Only the ticked tasks' tabs can be chosen.
+    int task = 1;
+    for (ui::TabSheet* tab : {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6,
+                              &w.TabSheet7, &w.TabSheet8, &w.TabSheet9})
+        tab->SetTabVisible(request.TaskSelected(task++));
     w.TabSheet10.SetCaption(AllTasksCaption(request.tasks));
     w.ShowModal();
 }
@@ -74,36 +62,10 @@ void OpenGroupAnswers(const VariantRequest& request)
 }
 
 template <auto& window>
-void OpenLinPractice(const VariantRequest& request)
+void OpenPractice(const VariantRequest& request)
 {
-    auto& w = *window;
-    w.Request = request;
-    w.Edit177.SetText(request.designation);
-    ShowNineTaskTabs(request, w);
-    w.ShowModal();
-}
-
-template <auto& window>
-void OpenVektPractice(const VariantRequest& request)
-{
-    auto& w = *window;
-    w.Request = request;
-    w.Edit38.SetText(request.designation);
-    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5});
-    w.Label36.SetCaption("Векторная");
-    w.Label37.SetCaption("алгебра.");
-    w.ShowModal();
-}
-
-template <auto& window>
-void OpenAnalitPractice(const VariantRequest& request)
-{
-    auto& w = *window;
-    w.Request = request;
-    w.Edit68.SetText(request.designation);
-    ShowTickedTabs(request,
-                   {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6, &w.TabSheet7});
-    w.ShowModal();
+    window->Receive(request);
+    window->ShowModal();
 }
 
 using Opener = void (*)(const VariantRequest&);
@@ -117,11 +79,10 @@ struct Target {
 const std::array<Target, 6> kTargets{{
     {OpenIndividualAssignment, {}},
     {OpenGroupAssignment, {}},
-    {nullptr,
-     {OpenLinPractice<Form_test_la>, OpenVektPractice<Form_test_vekt>, OpenAnalitPractice<Form_test_an>}},
+    {nullptr, {OpenPractice<Form_test_la>, OpenPractice<Form_test_vekt>, OpenPractice<Form_test_an>}},
     {OpenIndividualAnswers, {}},
     {OpenGroupAnswers, {}},
-    {nullptr, {OpenLinPractice<Form_ob_la>, OpenVektPractice<Form_ob_vekt>, OpenAnalitPractice<Form_ob_an>}},
+    {nullptr, {OpenPractice<Form_ob_la>, OpenPractice<Form_ob_vekt>, OpenPractice<Form_ob_an>}},
 }};
 
 } // namespace
