@@ -4,7 +4,6 @@
 #include "answers/Otv_ind.h"
 #include "app/Nastroika.h"
 #include "app/Parol.h"
-#include "engine/AllTasksCaption.h"
 #include "engine/Int32.h"
 #include "engine/VariantDesignation.h"
 #include "group/Group_zad.h"
@@ -20,52 +19,19 @@ namespace {
 
 bool IsGroupMode(int mode) { return mode == 1 || mode == 4; }
 
-void OpenIndividualAssignment(const VariantRequest& request)
-{
-    TForm_ind_zad& w = *Form_ind_zad;
-    w.Request = request;
-    w.Edit1.SetText(request.designation);
-    // Only the ticked tasks' tabs can be chosen.
-    int task = 1;
-    for (ui::TabSheet* tab : {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6,
-                              &w.TabSheet7, &w.TabSheet8, &w.TabSheet9})
-        tab->SetTabVisible(request.TaskSelected(task++));
-    w.TabSheet10.SetCaption(AllTasksCaption(request.tasks));
-    w.ShowModal();
-}
-
-void OpenGroupAssignment(const VariantRequest& request)
-{
-    TForm_group_zad& w = *Form_group_zad;
-    w.Receive(request);
-    w.Edit1.SetText(request.designation);
-    w.Label3.SetCaption(request.range.designation);
-    w.ShowModal();
-}
-
-// The answers open behind the password window.
-void OpenIndividualAnswers(const VariantRequest& request)
-{
-    TForm_otv_ind& w = *Form_otv_ind;
-    w.Request = request;
-    w.Edit1.SetText(request.designation);
-    Form_parol->ShowModal();
-}
-
-void OpenGroupAnswers(const VariantRequest& request)
-{
-    TForm_otv_group& w = *Form_otv_group;
-    w.Receive(request);
-    w.Edit1.SetText(request.designation);
-    w.Label3.SetCaption(request.range.designation);
-    Form_parol->ShowModal();
-}
-
 template <auto& window>
-void OpenPractice(const VariantRequest& request)
+void Open(const VariantRequest& request)
 {
     window->Receive(request);
     window->ShowModal();
+}
+
+// The answers open behind the password window.
+template <auto& window>
+void OpenBehindPassword(const VariantRequest& request)
+{
+    window->Receive(request);
+    Form_parol->ShowModal();
 }
 
 using Opener = void (*)(const VariantRequest&);
@@ -77,12 +43,12 @@ struct Target {
 };
 
 const std::array<Target, 6> kTargets{{
-    {OpenIndividualAssignment, {}},
-    {OpenGroupAssignment, {}},
-    {nullptr, {OpenPractice<Form_test_la>, OpenPractice<Form_test_vekt>, OpenPractice<Form_test_an>}},
-    {OpenIndividualAnswers, {}},
-    {OpenGroupAnswers, {}},
-    {nullptr, {OpenPractice<Form_ob_la>, OpenPractice<Form_ob_vekt>, OpenPractice<Form_ob_an>}},
+    {Open<Form_ind_zad>, {}},
+    {Open<Form_group_zad>, {}},
+    {nullptr, {Open<Form_test_la>, Open<Form_test_vekt>, Open<Form_test_an>}},
+    {OpenBehindPassword<Form_otv_ind>, {}},
+    {OpenBehindPassword<Form_otv_group>, {}},
+    {nullptr, {Open<Form_ob_la>, Open<Form_ob_vekt>, Open<Form_ob_an>}},
 }};
 
 } // namespace
