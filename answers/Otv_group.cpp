@@ -101,6 +101,8 @@ void TForm_otv_group::Receive(const VariantRequest& request)
     Request = request;
     CurrentNumber = request.range.first;
     VariantNumber = request.variantNumber;
+    Edit1.SetText(request.designation);
+    Label3.SetCaption(request.range.designation);
 }
 
 void TForm_otv_group::FormShow()

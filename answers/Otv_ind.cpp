@@ -48,6 +48,12 @@ TForm_otv_ind::TForm_otv_ind() : OutputForm("Form_otv_ind")
     N7.OnClick = [this] { N7Click(); };
 }
 
+void TForm_otv_ind::Receive(const VariantRequest& request)
+{
+    Request = request;
+    Edit1.SetText(request.designation);
+}
+
 void TForm_otv_ind::FormActivate()
 {
     const int topic = Request.topic;

@@ -29,6 +29,9 @@ public:
     // Handed over whole by the settings window before each show.
     VariantRequest Request;
 
+    // Takes the request whole before a show, with the designation.
+    void Receive(const VariantRequest& request);
+
     void FormActivate();
     void N2Click();
     void N3Click();

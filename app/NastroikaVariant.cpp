@@ -4,7 +4,6 @@
 #include "answers/Otv_ind.h"
 #include "app/Nastroika.h"
 #include "app/Parol.h"
-#include "engine/AllTasksCaption.h"
 #include "engine/Int32.h"
 #include "engine/VariantDesignation.h"
 #include "group/Group_zad.h"
@@ -15,95 +14,24 @@
 #include "practice/Test_linal.h"
 #include "practice/Test_vect.h"
 #include "statements/Ind_zad.h"
-#include <initializer_list>
 
 namespace {
 
 bool IsGroupMode(int mode) { return mode == 1 || mode == 4; }
 
-// Only the ticked tasks' tabs can be chosen.
-void ShowTickedTabs(const VariantRequest& request, std::initializer_list<ui::TabSheet*> tabs)
+template <auto& window>
+void Open(const VariantRequest& request)
 {
-    int task = 1;
-    for (ui::TabSheet* tab : tabs)
-        tab->SetTabVisible(request.TaskSelected(task++));
-}
-
-template <class Window>
-void ShowNineTaskTabs(const VariantRequest& request, Window& w)
-{
-    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6,
-                             &w.TabSheet7, &w.TabSheet8, &w.TabSheet9});
-}
-
-void OpenIndividualAssignment(const VariantRequest& request)
-{
-    TForm_ind_zad& w = *Form_ind_zad;
-    w.Request = request;
-    w.Edit1.SetText(request.designation);
-    ShowNineTaskTabs(request, w);
-    w.TabSheet10.SetCaption(AllTasksCaption(request.tasks));
-    w.ShowModal();
-}
-
-void OpenGroupAssignment(const VariantRequest& request)
-{
-    TForm_group_zad& w = *Form_group_zad;
-    w.Receive(request);
-    w.Edit1.SetText(request.designation);
-    w.Label3.SetCaption(request.range.designation);
-    w.ShowModal();
+    window->Receive(request);
+    window->ShowModal();
 }
 
 // The answers open behind the password window.
-void OpenIndividualAnswers(const VariantRequest& request)
+template <auto& window>
+void OpenBehindPassword(const VariantRequest& request)
 {
-    TForm_otv_ind& w = *Form_otv_ind;
-    w.Request = request;
-    w.Edit1.SetText(request.designation);
+    window->Receive(request);
     Form_parol->ShowModal();
-}
-
-void OpenGroupAnswers(const VariantRequest& request)
-{
-    TForm_otv_group& w = *Form_otv_group;
-    w.Receive(request);
-    w.Edit1.SetText(request.designation);
-    w.Label3.SetCaption(request.range.designation);
-    Form_parol->ShowModal();
-}
-
-template <auto& window>
-void OpenLinPractice(const VariantRequest& request)
-{
-    auto& w = *window;
-    w.Request = request;
-    w.Edit177.SetText(request.designation);
-    ShowNineTaskTabs(request, w);
-    w.ShowModal();
-}
-
-template <auto& window>
-void OpenVektPractice(const VariantRequest& request)
-{
-    auto& w = *window;
-    w.Request = request;
-    w.Edit38.SetText(request.designation);
-    ShowTickedTabs(request, {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5});
-    w.Label36.SetCaption("Векторная");
-    w.Label37.SetCaption("алгебра.");
-    w.ShowModal();
-}
-
-template <auto& window>
-void OpenAnalitPractice(const VariantRequest& request)
-{
-    auto& w = *window;
-    w.Request = request;
-    w.Edit68.SetText(request.designation);
-    ShowTickedTabs(request,
-                   {&w.TabSheet1, &w.TabSheet2, &w.TabSheet3, &w.TabSheet4, &w.TabSheet5, &w.TabSheet6, &w.TabSheet7});
-    w.ShowModal();
 }
 
 using Opener = void (*)(const VariantRequest&);
@@ -115,13 +43,12 @@ struct Target {
 };
 
 const std::array<Target, 6> kTargets{{
-    {OpenIndividualAssignment, {}},
-    {OpenGroupAssignment, {}},
-    {nullptr,
-     {OpenLinPractice<Form_test_la>, OpenVektPractice<Form_test_vekt>, OpenAnalitPractice<Form_test_an>}},
-    {OpenIndividualAnswers, {}},
-    {OpenGroupAnswers, {}},
-    {nullptr, {OpenLinPractice<Form_ob_la>, OpenVektPractice<Form_ob_vekt>, OpenAnalitPractice<Form_ob_an>}},
+    {Open<Form_ind_zad>, {}},
+    {Open<Form_group_zad>, {}},
+    {nullptr, {Open<Form_test_la>, Open<Form_test_vekt>, Open<Form_test_an>}},
+    {OpenBehindPassword<Form_otv_ind>, {}},
+    {OpenBehindPassword<Form_otv_group>, {}},
+    {nullptr, {Open<Form_ob_la>, Open<Form_ob_vekt>, Open<Form_ob_an>}},
 }};
 
 } // namespace

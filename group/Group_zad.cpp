@@ -87,6 +87,8 @@ void TForm_group_zad::Receive(const VariantRequest& request)
     Request = request;
     CurrentNumber = request.range.first;
     VariantNumber = request.variantNumber;
+    Edit1.SetText(request.designation);
+    Label3.SetCaption(request.range.designation);
 }
 
 void TForm_group_zad::FormShow()

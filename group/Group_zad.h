@@ -19,7 +19,8 @@ public:
     std::int32_t CurrentNumber = 0;
     std::int32_t VariantNumber = 0;
 
-    // Takes the request whole and starts at the first student of its run.
+    // Takes the request whole before a show, with the designation and the run, and starts
+    // at the run's first student.
     void Receive(const VariantRequest& request);
 
     // What the generators drew for the text built last.

@@ -36,6 +36,18 @@ public:
     // Every answer field of the window, each once.
     const std::vector<ui::Edit*>& AnswerEdits() const { return answerFields_; }
 
+    // Takes the settings window's request whole before a show: the designation, and only
+    // the ticked tasks' tabs to choose from.
+    void Receive(const VariantRequest& request)
+    {
+        Request = request;
+        Topic::DesignationField(W()).SetText(request.designation);
+        const practice::Sheets sheets = Sheets();
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            sheets[i]->SetTabVisible(request.TaskSelected(static_cast<int>(i) + 1));
+        Topic::WriteHeader(W());
+    }
+
     // Every activation but the return from the picture window starts afresh: entries,
     // colours and the verdict go, and only the lowest ticked task's statement is written.
     // The return from the picture window keeps the tab, every entry, colour and the verdict.

@@ -11,13 +11,15 @@
 #include "practice/WindowKind.h"
 #include "sharedwindows/VariantRequest.h"
 #include "statements/StatementKinds.h"
+#include "ui/Edit.h"
 #include "ui/TextLines.h"
 #include <array>
 
 // What differs between the topics' training and test windows, for the core they share
 // (PracticeForm): the answers block and task data, the number of tabs, what a tab change
 // does to the student's entries, the statement and the checkers of a tab (given the
-// decimals typed into its float fields), and the picture behind each picture button.
+// decimals typed into its float fields), the picture behind each picture button, and
+// where a request's designation and header go.
 namespace practice {
 
 // What the student's entries and the verdict do when the student picks another tab.
@@ -37,6 +39,17 @@ struct LinPractice {
     static constexpr TabChange kTabChange = TabChange::ClearsVerdict;
     static constexpr PictureButtons kPictures{};
 
+    // The field that shows the student's designation, and the header a request writes.
+    template <class Window>
+    static ui::Edit& DesignationField(Window& w)
+    {
+        return w.Edit177;
+    }
+    template <class Window>
+    static void WriteHeader(Window&)
+    {
+    }
+
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);
     static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
@@ -50,6 +63,19 @@ struct VektPractice {
     static constexpr TabChange kTabChange = TabChange::ClearsEntries;
     static constexpr PictureButtons kPictures{nullptr, nullptr, nullptr, "v_2.bmp", nullptr, "v_1.bmp"};
 
+    template <class Window>
+    static ui::Edit& DesignationField(Window& w)
+    {
+        return w.Edit38;
+    }
+    // The request gives the topic's name its full stop.
+    template <class Window>
+    static void WriteHeader(Window& w)
+    {
+        w.Label36.SetCaption("Векторная");
+        w.Label37.SetCaption("алгебра.");
+    }
+
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);
     static void Check(const VariantRequest& request, int task, WindowKind window, Answers& answers,
@@ -62,6 +88,16 @@ struct AnalitPractice {
     static constexpr int kTasks = 7;
     static constexpr TabChange kTabChange = TabChange::KeepsAll;
     static constexpr PictureButtons kPictures{nullptr, nullptr, nullptr, "v_3.bmp", "v_4.bmp", "v_5.bmp"};
+
+    template <class Window>
+    static ui::Edit& DesignationField(Window& w)
+    {
+        return w.Edit68;
+    }
+    template <class Window>
+    static void WriteHeader(Window&)
+    {
+    }
 
     static ui::TextLines Statement(const VariantRequest& request, int task, statements::Occasion occasion,
                                    WindowKind window, TaskData& data);

@@ -2,6 +2,7 @@
 #include "statements/Ind_zadTexts.h"
 #include "sharedwindows/Report1.h"
 #include "statements/WriteTasks.h"
+#include "engine/AllTasksCaption.h"
 
 TForm_ind_zad* Form_ind_zad = nullptr;
 
@@ -61,6 +62,17 @@ TForm_ind_zad::TForm_ind_zad()
     N3.OnClick = [this] { N3Click(); };
     N5.OnClick = [this] { N5Click(); };
     N7.OnClick = [this] { N7Click(); };
+}
+
+void TForm_ind_zad::Receive(const VariantRequest& request)
+{
+    Request = request;
+    Edit1.SetText(request.designation);
+    int task = 1;
+    for (ui::TabSheet* tab : {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7,
+                              &TabSheet8, &TabSheet9})
+        tab->SetTabVisible(request.TaskSelected(task++));
+    TabSheet10.SetCaption(AllTasksCaption(request.tasks));
 }
 
 void TForm_ind_zad::FormActivate()

@@ -52,6 +52,10 @@ public:
     // every replay.
     VariantRequest Request;
 
+    // Takes the request whole before a show: the designation, only the ticked tasks' tabs
+    // to choose from, and their numbers on the all-tasks tab.
+    void Receive(const VariantRequest& request);
+
     void FormActivate();
     void PageControl1Change();
     void N2Click();

@@ -175,8 +175,7 @@ void AnswersWindows(Photographer& camera, ui::Script& script, const Student& stu
     request.variantNumber = VariantNumber(student.data, student.listNumber);
 
     TForm_otv_ind& individual = *Form_otv_ind;
-    individual.Request = request;
-    individual.Edit1.SetText(request.designation);
+    individual.Receive(request);
     script.AnswerModal(individual, [&] { camera.Window(individual, stem + "-otv_ind"); });
     individual.ShowModal();
 
@@ -184,8 +183,6 @@ void AnswersWindows(Photographer& camera, ui::Script& script, const Student& stu
     request.range = {student.listNumber, student.listNumber + 2,
                      RangeDesignation(student.data, student.listNumber, student.listNumber + 2)};
     group.Receive(request);
-    group.Edit1.SetText(request.designation);
-    group.Label3.SetCaption(request.range.designation);
     script.AnswerModal(group, [&] { camera.Window(group, stem + "-otv_group"); });
     group.ShowModal();
 }

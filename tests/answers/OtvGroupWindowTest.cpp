@@ -23,8 +23,6 @@ protected:
         request.variantNumber = VariantNumber(student, first);
         request.range = {first, first + count - 1, RangeDesignation(student, first, first + count - 1)};
         w.Receive(request);
-        w.Edit1.SetText(request.designation);
-        w.Label3.SetCaption(request.range.designation);
     }
     static Lines Shown() { return Texts(Form_otv_group->RichEdit1.Lines); }
     static std::pair<bool, bool> Buttons()

@@ -10,10 +10,11 @@ protected:
     // What "Составить вариант" writes in Mode 3.
     static void Dispatch(std::int32_t variantNumber, std::int32_t faculty, const std::string& designation)
     {
-        Form_otv_ind->Edit1.SetText(designation);
-        Form_otv_ind->Request.designation = designation;
-        Form_otv_ind->Request.variantNumber = variantNumber;
-        Form_otv_ind->Request.student.faculty = faculty;
+        VariantRequest request = Form_otv_ind->Request;
+        request.designation = designation;
+        request.variantNumber = variantNumber;
+        request.student.faculty = faculty;
+        Form_otv_ind->Receive(request);
     }
     // Shows the window modally and runs `act` while it is up.
     void WhileOpen(std::function<void()> act)

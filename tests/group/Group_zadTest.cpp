@@ -68,8 +68,6 @@ struct GroupZadTest : ::testing::Test {
         request.variantNumber = VariantNumber(Student(), first);
         request.range = {first, first + count - 1, "Варианты с ..."};
         w.Receive(request);
-        w.Edit1.SetText(request.designation);
-        w.Label3.SetCaption(request.range.designation);
         script.AnswerModal(w, std::move(act));
         w.ShowModal();
     }

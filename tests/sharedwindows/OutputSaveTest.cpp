@@ -51,12 +51,13 @@ struct OutputWindow {
 template <class Window>
 void Request(Window& w)
 {
-    w.Request.topic = 1;
-    w.Request.tasks = {true};
-    w.Request.student = kStudent;
-    w.Request.variantNumber = VariantNumber(kStudent, 7);
-    w.Request.designation = kDesignation;
-    w.Edit1.SetText(kDesignation);
+    VariantRequest request;
+    request.topic = 1;
+    request.tasks = {true};
+    request.student = kStudent;
+    request.variantNumber = VariantNumber(kStudent, 7);
+    request.designation = kDesignation;
+    w.Receive(request);
 }
 
 template <class Window>
@@ -66,7 +67,6 @@ void GroupRun(Window& w)
     VariantRequest request = w.Request;
     request.range = {7, 8, RangeDesignation(kStudent, 7, 8)};
     w.Receive(request);
-    w.Label3.SetCaption(request.range.designation);
 }
 
 const OutputWindow kWindows[] = {
