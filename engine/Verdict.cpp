@@ -40,8 +40,8 @@ constexpr std::int64_t kBeyondFloatsTop = 39;
 // 10^top <= |d| < 10^(top + 1), for d != 0.
 Int128 Top(const Decimal& d) { return Int128{d.exponent} + d.significand.Digits() - 1; }
 
-// Whether an entry may need closing a gap or lie beyond every float: it is at most 10^-5
-// or at least 10^38, or a zero whose exponent alone would cost work.
+// An entry of exponent -4 to 0 and fewer than 39 digits lies below 10^38 and is never
+// moved, and a zero of exponent 0 costs nothing: only other entries need Bound.
 bool MayNeedBound(std::span<const Decimal> typed)
 {
     static const Int ten38 = Int::Pow10(38);
@@ -204,10 +204,10 @@ struct Inequality {
     Int b;
 };
 
-// Whether the strict inequalities have a common solution, by Fourier-Motzkin
-// elimination: combining two strict inequalities with positive factors keeps the
-// projection exact.
-bool Solvable(std::vector<Inequality> rows, std::size_t unknowns)
+// The inequalities left once every unknown is eliminated, by Fourier-Motzkin: each is a
+// combination of the given ones with positive factors, which keeps the projection of
+// strict inequalities exact. Which rows combine depends on their a alone.
+std::vector<Inequality> Eliminated(std::vector<Inequality> rows, std::size_t unknowns)
 {
     for (std::size_t j = unknowns; j-- > 0;) {
         std::vector<Inequality> next, positive, negative;
@@ -230,24 +230,41 @@ bool Solvable(std::vector<Inequality> rows, std::size_t unknowns)
             row.a.resize(j);
         rows = std::move(next);
     }
-    return std::all_of(rows.begin(), rows.end(), [](const Inequality& row) { return row.b.Sign() > 0; });
+    return rows;
+}
+
+// Whether the strict inequalities have a common solution.
+bool Solvable(std::vector<Inequality> rows, std::size_t unknowns)
+{
+    const std::vector<Inequality> left = Eliminated(std::move(rows), unknowns);
+    return std::all_of(left.begin(), left.end(), [](const Inequality& row) { return row.b.Sign() > 0; });
+}
+
+// For each component i the rows g_i·z < b and -g_i·z < b of the flat's directions g,
+// every b 1 until NearFlat sets it.
+std::vector<Inequality> FlatRows(const Flat& flat)
+{
+    std::vector<Inequality> rows(2 * flat.point.size());
+    for (std::size_t i = 0; i < flat.point.size(); ++i)
+        for (const std::vector<std::int64_t>& direction : flat.directions) {
+            rows[2 * i].a.push_back(Int(direction[i]));
+            rows[2 * i + 1].a.push_back(-Int(direction[i]));
+        }
+    for (Inequality& row : rows)
+        row.b = 1;
+    return rows;
 }
 
 // NearFlat decides the signs of the rows left after elimination, scaled by 100·den: each
-// row is sum_r lambda_r·(±(100·den·x_i - 100·p_i) + den) with integer constants, so a
-// non-zero U is at least 10^-floor. Eliminating one of J directions combines two rows
-// with factors of at most the largest direction entry so far, A_k, and squares it at
-// most twice over (A_{k+1} <= 2·A_k²), so sum |lambda_r| <= (2A)^(2^J - 1) and
-// |W| < (2A)^(2^J - 1)·100·den·10^t.
+// is sum_r lambda_r·(±(100·den·x_i - 100·p_i) + den) with integer constants and factors
+// lambda_r > 0, so a non-zero U is at least 10^-floor, and |W| < L·100·den·10^t with L
+// the largest sum of a row's factors: that row's b when every given b is 1.
 std::int64_t FlatMargin(const Flat& flat)
 {
     Int largest = 1;
-    for (const std::vector<std::int64_t>& direction : flat.directions)
-        for (const std::int64_t g : direction)
-            largest = std::max(largest, Int(g).Abs());
-    const std::size_t eliminations = std::min<std::size_t>(flat.directions.size(), 40);
-    const std::int64_t factors = (std::int64_t{1} << eliminations) - 1;
-    return Digits(Int(100) * Int(flat.den)) + factors * Digits(Int(2) * largest);
+    for (const Inequality& row : Eliminated(FlatRows(flat), flat.directions.size()))
+        largest = std::max(largest, row.b);
+    return Digits(largest * Int(100) * Int(flat.den));
 }
 
 } // namespace
@@ -396,19 +413,12 @@ bool NearFlat(std::span<const Decimal> typed, const Flat& flat)
     // by 100·den·10^-e leaves |c_i - sum_j g_ij·z_j| < w in integers and the free reals z_j.
     const Int scale = Int::Pow10(static_cast<int>(-s.exponent));
     const Int width = scale * Int(flat.den);
-    std::vector<Inequality> rows;
-    rows.reserve(2 * n);
+    std::vector<Inequality> rows = FlatRows(flat);
     for (std::size_t i = 0; i < n; ++i) {
+        // g·z < c + w  and  -g·z < w - c
         const Int c = Int(100) * (Int(flat.den) * s.values[i] - scale * Int(flat.point[i]));
-        Inequality below, above; // g·z < c + w  and  -g·z < w - c
-        for (const std::vector<std::int64_t>& dir : flat.directions) {
-            below.a.push_back(Int(dir[i]));
-            above.a.push_back(-Int(dir[i]));
-        }
-        below.b = c + width;
-        above.b = width - c;
-        rows.push_back(std::move(below));
-        rows.push_back(std::move(above));
+        rows[2 * i].b = c + width;
+        rows[2 * i + 1].b = width - c;
     }
     return Solvable(std::move(rows), flat.directions.size());
 }
