@@ -485,4 +485,14 @@ TEST(Verdict, TinyAndHugeExponentsAreDecidedExactly)
         const std::array<verdict::Decimal, 3> entries{c.x1, c.x2, Typed("5")};
         EXPECT_EQ(verdict::NearFlat(entries, line), c.right) << c.what;
     }
+
+    // The same line with 30 zero directions and dependent ones beside (1, 1, 0): decided
+    // alike, and as quickly.
+    verdict::Flat degenerate{{2, 0, 500}, 100, std::vector<std::vector<std::int64_t>>(30, {0, 0, 0})};
+    for (const std::vector<std::int64_t>& direction : {std::vector<std::int64_t>{1, 1, 0}, {2, 2, 0}, {-3, -3, 0}})
+        degenerate.directions.push_back(direction);
+    for (const auto& c : flats) {
+        const std::array<verdict::Decimal, 3> entries{c.x1, c.x2, Typed("5")};
+        EXPECT_EQ(verdict::NearFlat(entries, degenerate), c.right) << c.what;
+    }
 }
