@@ -7,6 +7,7 @@
 #include "sharedwindows/VariantRequest.h"
 #include "statements/StatementKinds.h"
 #include "ui/Ui.h"
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string_view>
