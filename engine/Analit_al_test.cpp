@@ -9,6 +9,7 @@ using verdict::IntegerPartOrNearest;
 using verdict::Judge;
 using verdict::Mark;
 using verdict::MarkGroup;
+using verdict::QuotientTruths;
 
 namespace {
 
@@ -132,9 +133,11 @@ void AnalitChecker::CheckAnalitTask5(std::int32_t* x0, std::int32_t* y0, std::in
 
 // Task 6: S1, S2, M1 and M2 against the lines' shown directions and points. M1M2 is
 // right as M2 - M1 or as M1 - M2, judged as one group. mixed against the modulus of
-// the triple product; crossLen and d, integer fields for lengths that are in general no
-// whole numbers, against the integer part or the nearest integer of |[S1, S2]| and of
-// the distance; parallel lines are measured from a point of one line to the other.
+// the triple product; crossLen, an integer field for a length that is in general no
+// whole number, against the integer part or the nearest integer of |[S1, S2]|; d, the
+// modulus over that length, against the integer part or the nearest integer of the
+// quotient by each form crossLen takes and of the exact distance. Parallel lines have
+// no such quotient and are measured from a point of one line to the other.
 void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3* M2, std::int32_t* mixed,
                                      std::int32_t* crossLen, std::int32_t* d)
 {
@@ -146,14 +149,18 @@ void AnalitChecker::CheckAnalitTask6(Vec3Pair* S1S2, Vec3* M1M2, Vec3* M1, Vec3*
     Judge(M2, r.l2Point);
     Judge(mixed, analit::Task6Mixed(r));
     // The directions stay below a few thousand, so the product's components fit int32.
-    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(r.l1Dir, r.l2Dir))));
-    Mark(d, IntegerPartOrNearest(*d, analit::Task6Distance(r)));
+    const SquaredLength cross = LengthOf(CrossProduct(r.l1Dir, r.l2Dir));
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, cross));
+    const std::vector<verdict::Exact> distances = QuotientTruths(analit::Task6Mixed(r), cross);
+    Mark(d, distances.empty() ? IntegerPartOrNearest(*d, analit::Task6Distance(r))
+                              : IntegerPartOrNearest(*d, distances));
 }
 
 // Task 7: M0 against the line's shown point, M0M as one group against M - M0 or
-// M0 - M, S against the shown direction, lenS against |S| (an integer), crossLen and d
-// against the integer part or the nearest integer of |[M0M, S]| and of the distance
-// from M to the line.
+// M0 - M, S against the shown direction; crossLen and lenS against the integer part or
+// the nearest integer of |[M0M, S]| and |S|, and d, their quotient, against the integer
+// part or the nearest integer of the quotient of each pair of forms those fields take
+// and of the exact distance from M to the line.
 void AnalitChecker::CheckAnalitTask7(Vec3* M0, Vec3* M0M, Vec3* S, std::int32_t* crossLen, std::int32_t* lenS,
                                      std::int32_t* d)
 {
@@ -162,7 +169,11 @@ void AnalitChecker::CheckAnalitTask7(Vec3* M0, Vec3* M0M, Vec3* S, std::int32_t*
     Judge(M0, r.linePoint);
     MarkGroup(M0M, verdict::EitherSign(*M0M, toM));
     Judge(S, r.lineDir);
-    Mark(crossLen, IntegerPartOrNearest(*crossLen, LengthOf(CrossProduct(toM, r.lineDir))));
-    Mark(lenS, IntegerPartOrNearest(*lenS, LengthOf(r.lineDir)));
-    Mark(d, IntegerPartOrNearest(*d, analit::Task7Distance(r)));
+    const SquaredLength cross = LengthOf(CrossProduct(toM, r.lineDir));
+    const SquaredLength dirLength = LengthOf(r.lineDir);
+    Mark(crossLen, IntegerPartOrNearest(*crossLen, cross));
+    Mark(lenS, IntegerPartOrNearest(*lenS, dirLength));
+    const std::vector<verdict::Exact> distances = QuotientTruths(cross, dirLength);
+    Mark(d, distances.empty() ? IntegerPartOrNearest(*d, analit::Task7Distance(r))
+                              : IntegerPartOrNearest(*d, distances));
 }

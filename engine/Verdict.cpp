@@ -337,6 +337,18 @@ std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength&
     return truths;
 }
 
+bool IntegerPartOrNearest(std::int32_t entry, std::span<const Exact> quotients)
+{
+    return std::any_of(quotients.begin(), quotients.end(), [entry](const Exact& q) {
+        const bool negative = q.root.Sign() != 0 && q.num.Sign() < 0;
+        const Exact magnitude = negative ? Exact{-q.num, q.den, q.root} : q;
+        const std::int64_t e = negative ? -std::int64_t{entry} : std::int64_t{entry};
+        // e is the integer part of m (e <= m < e + 1) or its nearest integer, halves up
+        // (e - 1/2 <= m < e + 1/2): together e - 1/2 <= m < e + 1, for m >= 0.
+        return Compare({Int(10 * e - 5), -1}, magnitude) <= 0 && Compare({Int(e + 1), 0}, magnitude) > 0;
+    });
+}
+
 bool Near(const float* entry, const Exact& truth, const TypedFloats& typed)
 {
     const std::optional<Decimal> d = typed.Of(entry);

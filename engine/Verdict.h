@@ -89,6 +89,12 @@ Exact Ratio(std::int64_t num, std::int64_t den); // den != 0
 std::vector<Exact> QuotientTruths(std::int64_t num, const SquaredLength& den);
 std::vector<Exact> QuotientTruths(const SquaredLength& num, const SquaredLength& den);
 
+// An integer field holding such a quotient (a distance |(M1M2, S1, S2)| / |[S1, S2]|):
+// right as the integer part or the nearest integer of any of its true values, each
+// decided exactly. A negative value mirrors its magnitude: integer part toward zero,
+// halves away from zero.
+bool IntegerPartOrNearest(std::int32_t entry, std::span<const Exact> quotients);
+
 // Each float rule comes three times: for the decimals typed; for the float fields of a
 // check, each read as the decimal typed into it (TypedFloats::Of); and for floats alone,
 // read as the decimal TypedDecimal gives.

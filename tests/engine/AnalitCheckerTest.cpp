@@ -216,24 +216,39 @@ TEST(AnalitChecker, TaskSevenTakesM0MEitherWay)
     }
 }
 
+// The distance d of tasks 6 and 7 is a quotient of lengths whose fields take their integer
+// part or nearest integer: d takes the integer part or the nearest integer of the
+// quotient worked from either form as well as of the exact distance.
 TEST(AnalitChecker, IntegerLengthFieldsTakeTheIntegerPartOrTheNearestInteger)
 {
-    // Variant 5, task 6: |[S1, S2]| = sqrt(87200) = 295.3, d = 580 / 295.3 = 1.96;
-    // task 7: |[M0M, S]| = sqrt(1924) = 43.86, d = 8.77.
     const struct {
+        std::int32_t variant;
         int task;
         std::int32_t crossLen, d, crossVerdict, dVerdict;
     } cases[] = {
-        {6, 295, 1, 0, 0}, {6, 295, 2, 0, 0}, {6, 296, 3, 1, 1}, {6, 294, 0, 1, 1},
-        {7, 43, 8, 0, 0},  {7, 44, 9, 0, 0},  {7, 45, 10, 1, 1}, {7, 42, 7, 1, 1},
+        // Task 6: |[S1, S2]| = sqrt(87200) = 295.3, d = 580 / 295.3 = 1.96 (580 / 295 = 1.97);
+        // task 7: |[M0M, S]| = sqrt(1924) = 43.86 over |S| = 5, d = 8.77 (8.6 and 8.8).
+        {5, 6, 295, 1, 0, 0}, {5, 6, 295, 2, 0, 0}, {5, 6, 296, 3, 1, 1}, {5, 6, 294, 0, 1, 1},
+        {5, 7, 43, 8, 0, 0},  {5, 7, 44, 9, 0, 0},  {5, 7, 45, 10, 1, 1}, {5, 7, 42, 7, 1, 1},
+        // |[S1, S2]| = sqrt 6 = 2.45 takes 2, the modulus is 11: 11 / 2 = 5.5 gives 5 and 6
+        // whatever crossLen holds, the exact 4.49 gives 4.
+        {9395, 6, 2, 4, 0, 0}, {9395, 6, 2, 5, 0, 0}, {9395, 6, 2, 6, 0, 0}, {9395, 6, 3, 6, 1, 0},
+        {9395, 6, 2, 3, 0, 1}, {9395, 6, 2, 7, 0, 1},
+        // sqrt(31466) = 177.39 takes 177: 266 / 177 = 1.503, exactly 1.4996.
+        {1328, 6, 177, 2, 0, 0}, {1328, 6, 177, 1, 0, 0}, {1328, 6, 178, 3, 1, 1}, {1328, 6, 177, 0, 0, 1},
+        // sqrt 34 = 5.83 takes 5 and 6: 18 / 5 = 3.6, 18 / 6 = 3, exactly 3.09.
+        {507, 6, 5, 4, 0, 0}, {507, 6, 6, 3, 0, 0}, {507, 6, 4, 5, 1, 1}, {507, 6, 6, 2, 0, 1},
+        // Parallel lines, S2 = -2 S1: no quotient, d from a point of one line to the other, 4.02.
+        {6058, 6, 0, 4, 0, 0}, {6058, 6, 0, 5, 0, 1}, {6058, 6, 0, 0, 0, 1},
     };
     for (const auto& c : cases) {
         AnalitAnswers a;
         a.t6.crossLen = a.t7.crossLen = c.crossLen;
         a.t6.d = a.t7.d = c.d;
-        a = Checked(a, c.task, 5);
-        EXPECT_EQ(c.task == 6 ? a.t6.crossLen : a.t7.crossLen, c.crossVerdict) << c.task << ": " << c.crossLen;
-        EXPECT_EQ(c.task == 6 ? a.t6.d : a.t7.d, c.dVerdict) << c.task << ": " << c.d;
+        a = Checked(a, c.task, c.variant);
+        EXPECT_EQ(c.task == 6 ? a.t6.crossLen : a.t7.crossLen, c.crossVerdict)
+            << c.variant << ", task " << c.task << ": " << c.crossLen;
+        EXPECT_EQ(c.task == 6 ? a.t6.d : a.t7.d, c.dVerdict) << c.variant << ", task " << c.task << ": " << c.d;
     }
     // Variant -1454515973, task 6: |[S1, S2]| = 961.8.
     AnalitAnswers a;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 using verdict::Exact;
 using verdict::Ratio;
@@ -161,6 +162,42 @@ TEST(Verdict, IntegerLengthFieldsTakeTheIntegerPartOrTheNearestInteger)
     for (const auto& c : cases)
         EXPECT_EQ(verdict::IntegerPartOrNearest(c.entry, c.length), c.right)
             << c.length.numerator << " / " << c.length.denominator << ": " << c.entry;
+}
+
+// An integer field for a quotient over a length the student also types: the modulus 11
+// over |[S1, S2]| = sqrt 6 = 2.45, whose field takes 2, may be 11 / 2 = 5.5 (5 or 6) or
+// the exact 4.49 (4).
+TEST(Verdict, AnIntegerQuotientTakesTheIntegerPartOrNearestOfEachTrueValue)
+{
+    const struct {
+        const char* what;
+        std::vector<Exact> quotients;
+        std::vector<std::int32_t> right, wrong;
+    } cases[] = {
+        {"11 / sqrt 6", verdict::QuotientTruths(11, SquaredLength{6, 1}), {4, 5, 6}, {3, 7, 0, -5}},
+        {"266 / sqrt 31466 (177.39)", verdict::QuotientTruths(266, SquaredLength{31466, 1}), {1, 2}, {0, 3}},
+        {"18 / sqrt 34 (5.83)", verdict::QuotientTruths(18, SquaredLength{34, 1}), {3, 4}, {2, 5}},
+        {"sqrt 30 / sqrt 6: 5 / 2 beside sqrt 5", verdict::QuotientTruths(SquaredLength{30, 1}, SquaredLength{6, 1}),
+         {2, 3}, {1, 4}},
+        {"exactly 4.5: halves go up", {Ratio(9, 2)}, {4, 5}, {3, 6}},
+        {"sqrt 99 / 10 = 0.995", {Exact{1, 10, 99}}, {0, 1}, {-1, 2}},
+        {"sqrt 100 / 10, exactly 1", {Exact{1, 10, 100}}, {1}, {0, 2}},
+        {"just below a half", {Ratio(49, 100)}, {0}, {1, -1}},
+        {"zero", {Whole(0)}, {0}, {1, -1}},
+        {"a zero root", {Exact{7, 1, 0}}, {0}, {7, 2}},
+        {"-11 / sqrt 6 mirrors its magnitude", verdict::QuotientTruths(-11, SquaredLength{6, 1}), {-4, -5, -6},
+         {4, 5, 6, -3, -7}},
+        {"beyond int32", {Whole(std::int64_t{1} << 40)}, {}, {INT32_MAX, INT32_MIN}},
+        {"below int32", {Whole(-(std::int64_t{1} << 40))}, {}, {INT32_MAX, INT32_MIN}},
+        {"the ends of int32", {Whole(INT32_MAX), Whole(INT32_MIN)}, {INT32_MAX, INT32_MIN}, {0}},
+        {"no quotient", {}, {}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t entry : c.right)
+            EXPECT_TRUE(verdict::IntegerPartOrNearest(entry, c.quotients)) << c.what << ": " << entry;
+        for (std::int32_t entry : c.wrong)
+            EXPECT_FALSE(verdict::IntegerPartOrNearest(entry, c.quotients)) << c.what << ": " << entry;
+    }
 }
 
 // A height |[BA, BC]| / |BC| with |[BA, BC]| = sqrt(481) = 21.93 and |BC| = 5: the

@@ -375,6 +375,37 @@ TYPED_TEST(AnalitPracticeWindow, LengthFieldsTakeTheNearestInteger)
     });
 }
 
+// The distance of task 6 is the modulus of the mixed product over |[S1, S2]|, and is right
+// worked from either form that length's field takes. Variant 9395: 11 over sqrt 6 = 2.45,
+// typed 2, gives 5.5, so 5 and 6 are right beside the exact 4.49's 4. Variants 1328
+// (266 / 177 = 1.503, exactly 1.4996) and 507 (18 / 5 = 3.6 with sqrt 34 = 5.83, exactly 3.09).
+TYPED_TEST(AnalitPracticeWindow, TheDistanceWorkedFromAnAcceptedLengthIsRight)
+{
+    this->Open({}, [this] {
+        this->SwitchTo(6);
+        const struct {
+            std::int32_t variant;
+            double mixed, crossLen, d;
+            bool right;
+        } cases[] = {
+            {9395, 11, 2, 4, true},   {9395, 11, 2, 5, true},  {9395, 11, 2, 6, true}, {9395, 11, 2, 3, false},
+            {9395, 11, 2, 7, false},  {1328, 266, 177, 2, true}, {1328, 266, 177, 3, false},
+            {507, 18, 5, 4, true},    {507, 18, 5, 5, false},
+        };
+        for (const auto& c : cases) {
+            this->W().Request.variantNumber = c.variant;
+            analit_right::Entries entries = this->Right(6, c.variant);
+            ASSERT_EQ(entries.at(55), c.mixed) << c.variant;
+            ASSERT_EQ(entries.at(56), c.crossLen) << c.variant;
+            entries[57] = c.d;
+            this->EnterAll(6, entries);
+            EXPECT_TRUE(ui::UserClick(this->W().Button2));
+            this->ExpectVerdict(c.right);
+            this->ExpectColours(6, c.right ? 0 : 57);
+        }
+    });
+}
+
 // The conversion stops the check before the checker: a wrong number typed in the same
 // go is not coloured and the last verdict stays.
 TYPED_TEST(AnalitPracticeWindow, ANonNumericEntryShowsTheConversionErrorAndChecksNothing)
