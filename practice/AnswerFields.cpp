@@ -4,22 +4,47 @@
 #include "ui/Error.h"
 #include "ui/Label.h"
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace practice {
 
 namespace {
 
-// The integer part of a typed decimal; one that no int32 holds is refused like any other
-// text that is no integer, rather than wrapped into some other number.
+[[noreturn]] void NotAnInteger(const std::string& text)
+{
+    throw ui::Error("'" + text + "' is not a valid integer value");
+}
+
+// The integer part of the decimal typed, toward zero, read from its digits: a double
+// would round -2,9999999999999999 to -3 and -1,99999999999999999 to -2. A text that is
+// no decimal raises StrToFloat's error; one whose integer part no int32 holds is refused
+// like any other text that is no integer, rather than wrapped into some other number.
 std::int32_t IntegerPart(const std::string& text)
 {
-    const double value = std::trunc(ui::StrToFloat(text));
-    constexpr double low = std::numeric_limits<std::int32_t>::min();
-    constexpr double high = std::numeric_limits<std::int32_t>::max();
-    if (!(value >= low && value <= high))
-        throw ui::Error("'" + text + "' is not a valid integer value");
+    const ui::DecimalText typed = ui::SplitFloat(text);
+    const std::size_t first = typed.digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    const std::string_view significant = std::string_view(typed.digits).substr(first);
+    // How many digits stand before the decimal point; the exponent is held near 10^18,
+    // far from the ends of long long.
+    const long long wholeDigits = static_cast<long long>(significant.size()) + typed.exponent;
+    if (wholeDigits <= 0)
+        return 0;
+    if (wholeDigits > std::numeric_limits<std::int32_t>::digits10 + 1)
+        NotAnInteger(text);
+    // At most ten digits: the typed ones before the point, then the exponent's zeros.
+    const auto typedWhole = std::min(significant.size(), static_cast<std::size_t>(wholeDigits));
+    std::int64_t value = 0;
+    std::from_chars(significant.data(), significant.data() + typedWhole, value);
+    for (auto zeros = static_cast<std::size_t>(wholeDigits) - typedWhole; zeros > 0; --zeros)
+        value *= 10;
+    if (typed.negative)
+        value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        NotAnInteger(text);
     return static_cast<std::int32_t>(value);
 }
 

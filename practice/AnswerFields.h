@@ -20,7 +20,7 @@ namespace practice {
 enum class EntryKind {
     Integer,        // StrToInt
     Float,          // StrToFloat, stored in single precision
-    TruncatedFloat, // StrToFloat, then its integer part (a few integer fields take fractions)
+    TruncatedFloat, // a decimal as StrToFloat reads it, keeping the integer part of the decimal typed
 };
 
 // One answer field: its control, how its text converts, and the slot of Answers it fills,

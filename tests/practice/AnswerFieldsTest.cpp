@@ -38,6 +38,17 @@ TEST_F(AnswerFieldsTest, EntriesThatConvert)
         {EntryKind::TruncatedFloat, "-2,7", -2},
         {EntryKind::TruncatedFloat, "1E1", 10},
         {EntryKind::TruncatedFloat, "-2147483648,9", -2147483648.0},
+        // The integer part of the decimal typed, not of the double it rounds to.
+        {EntryKind::TruncatedFloat, "-2,9999999999999999", -2},
+        {EntryKind::TruncatedFloat, "-1,99999999999999999", -1},
+        {EntryKind::TruncatedFloat, "2147483647,99999999999", 2147483647},
+        {EntryKind::TruncatedFloat, "0,99999999999999999999E1", 9},
+        {EntryKind::TruncatedFloat, "-0,5", 0},
+        {EntryKind::TruncatedFloat, "-0", 0},
+        {EntryKind::TruncatedFloat, " +12345E-4 ", 1},
+        {EntryKind::TruncatedFloat, "0000000000000000000012", 12},
+        {EntryKind::TruncatedFloat, "0,0000000000000000000003E22", 3},
+        {EntryKind::TruncatedFloat, "1E-999999999999999999999", 0},
         {EntryKind::Float, "2", 2},
         {EntryKind::Float, "-0,871794871794872", -0.871794871794872f},
         {EntryKind::Float, "1E-50", 0},
@@ -72,6 +83,13 @@ TEST_F(AnswerFieldsTest, EntriesThatDoNotConvertLeaveTheSlotAsItWas)
         // A number no integer field holds is refused rather than wrapped.
         {EntryKind::TruncatedFloat, "3E9", "'3E9' is not a valid integer value"},
         {EntryKind::TruncatedFloat, "-2147483649", "'-2147483649' is not a valid integer value"},
+        {EntryKind::TruncatedFloat, "2147483648,5", "'2147483648,5' is not a valid integer value"},
+        {EntryKind::TruncatedFloat, "99999999999999999999E-10",
+         "'99999999999999999999E-10' is not a valid integer value"},
+        {EntryKind::TruncatedFloat, "1E308", "'1E308' is not a valid integer value"},
+        {EntryKind::TruncatedFloat, "1E9999", "Floating point overflow"},
+        {EntryKind::TruncatedFloat, "", "'' is not a valid floating point value"},
+        {EntryKind::TruncatedFloat, "2.5", "'2.5' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
         std::int32_t integer = 99;

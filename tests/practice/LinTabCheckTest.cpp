@@ -5,6 +5,10 @@
 #include "ui/Convert.h"
 #include "ui/Error.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace practice;
 using lintexts::Texts;
@@ -281,9 +285,23 @@ TEST_F(LinTabCheck, TaskEightEigenvaluesInAnyOrderAndTruncatedCoefficients)
 
     Texts training = lintexts::RightTrainingTexts(8, kVariant, 3);
     const std::int32_t c2 = std::stoi(training.at(184));
-    // 0.7 further from zero still truncates to the right coefficient.
-    training[184] = c2 == 0 ? "-0.7" : std::to_string(c2) + ".7";
-    EXPECT_TRUE(AllRight(Training(8, 3, training))) << training[184];
+    // The integer part of the decimal typed, toward zero: a fraction further from zero, even
+    // one a double rounds up to the next unit, keeps the coefficient; a unit toward zero
+    // with such a fraction is the next integer, though its double is the coefficient.
+    const std::string sign = c2 < 0 ? "-" : "";
+    const std::int32_t size = std::abs(c2);
+    const std::string digits = std::to_string(size);
+    std::vector<std::pair<std::string, bool>> cases{
+        {sign + digits + ".7", true},
+        {sign + digits + ".9999999999999999", true},
+        {sign + "0." + digits + "9999999999999999999e" + std::to_string(digits.size()), true},
+    };
+    if (size > 0)
+        cases.emplace_back(sign + std::to_string(size - 1) + ".99999999999999999", false);
+    for (const auto& [text, right] : cases) {
+        training[184] = text;
+        EXPECT_EQ(AllRight(Training(8, 3, training)), right) << text;
+    }
 }
 
 TEST_F(LinTabCheck, ConversionFailuresStopBeforeAnyChecker)

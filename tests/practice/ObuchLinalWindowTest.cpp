@@ -192,6 +192,39 @@ TEST_F(TrainingWindow, TwoFreeVariablesTakeTheExactSolutionAndLongDecimals)
     form->ShowModal();
 }
 
+// Faculty 3, VariantNumber 6: the coefficient of lambda squared is -2. Its field keeps the
+// integer part of the decimal typed, which its double would lose: -2,9999999999999999
+// rounds to the double -3, and -1,99999999999999999 to -2.
+TEST_F(TrainingWindow, CharacteristicCoefficientsKeepTheIntegerPartOfTheDecimalTyped)
+{
+    Issue(3, {8});
+    form->Request.variantNumber = 6;
+    ui::SetDecimalSeparator(',');
+    script.AnswerModal(*form, [&] {
+        ui::UserClickTab(form->PageControl1, form->TabSheet8);
+        const lintexts::Texts right = lintexts::RightTrainingTexts(8, 6, 3);
+        ASSERT_EQ(right.at(184), "-2");
+        Type(right);
+        const struct {
+            std::string text;
+            bool right;
+        } cases[] = {
+            {"-2", true},  {"-2,99", true},  {"-2,9999999999999999", true}, {"-1,99999999999999999", false},
+            {"-3", false}, {"-1,99", false}, {"-20E-1", true},              {"-0,2999999999999999999E1", true},
+        };
+        for (const auto& c : cases) {
+            form->Edit184.SetText("");
+            EXPECT_TRUE(ui::UserType(form->Edit184, c.text));
+            ASSERT_EQ(form->Edit184.Text(), c.text);
+            ui::UserClick(form->Button2);
+            EXPECT_EQ(form->Label86.Caption(), c.right ? "Правильно" : "Неправильно") << c.text;
+            EXPECT_EQ(form->Edit184.BackgroundColor(), c.right ? ui::clWindow : ui::clMaroon) << c.text;
+        }
+        form->Button1.Click();
+    });
+    form->ShowModal();
+}
+
 TEST_F(TrainingWindow, EntryAids)
 {
     Issue(3, {2, 7});
