@@ -1,7 +1,10 @@
 #include "ui/Convert.h"
 #include "ui/Error.h"
 #include "practice/AnswerFields.h"
+#include <climits>
 #include <cmath>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace practice;
@@ -62,6 +65,30 @@ TEST_F(AnswerFieldsTest, EntriesThatConvert)
         StoreEntry(slot, c.text);
         const double stored = c.kind == EntryKind::Float ? double{single} : static_cast<double>(integer);
         EXPECT_EQ(stored, c.stored) << c.text;
+    }
+}
+
+// Up to 15 significant digits a double holds the decimal typed closely enough that its
+// integer part is the decimal's: such texts keep the integer part, or the refusal, that
+// the double gave them.
+TEST_F(AnswerFieldsTest, ShortDecimalsTruncateAsTheirDoubles)
+{
+    std::mt19937 random(29);
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits = std::to_string(random() % 1000000000000000ULL);
+        const std::size_t point = random() % (digits.size() + 1);
+        std::string text = (random() % 2 ? "-" : "") + digits.substr(0, point) + "," + digits.substr(point);
+        if (random() % 4 == 0)
+            text += "E" + std::to_string(static_cast<int>(random() % 40) - 20);
+        std::int32_t integer = 0;
+        const AnswerField slot{nullptr, EntryKind::TruncatedFloat, &integer};
+        const double whole = std::trunc(ui::StrToFloat(text));
+        if (whole >= INT32_MIN && whole <= INT32_MAX) {
+            StoreEntry(slot, text);
+            EXPECT_EQ(integer, whole) << text;
+        } else {
+            EXPECT_THROW(StoreEntry(slot, text), ui::Error) << text;
+        }
     }
 }
 
