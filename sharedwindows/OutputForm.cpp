@@ -3,6 +3,7 @@
 #include "sharedwindows/Info.h"
 #include "sharedwindows/Report1.h"
 #include "ui/RtfWriter.h"
+#include "ui/SavePath.h"
 
 namespace {
 
@@ -22,12 +23,15 @@ bool HoldsAControlCharacter(const std::string& utf8)
     return false;
 }
 
-// Another account's link at the name would take the file where that account chose.
+// Another account's link on the way would take the file where that account chose; its
+// entry at the name in a sticky folder would make the save fail half-way, in the
+// system's words.
 bool NameIsFree(const std::string& fileName)
 {
-    if (!ui::LeadsThroughAnothersLink(fileName))
+    const ui::SaveObstacle obstacle = ui::ObstacleToSave(fileName);
+    if (obstacle.kind == ui::SaveObstacle::Kind::None)
         return true;
-    ui::MessageBox(OutputForm::AnothersLinkMessage(fileName), "Ошибка", ui::MessageIcon::Error);
+    ui::MessageBox(OutputForm::ObstacleMessage(fileName, obstacle), "Ошибка", ui::MessageIcon::Error);
     return false;
 }
 
@@ -46,11 +50,25 @@ void OutputForm::N14Click() { help_file::open(); }
 
 void OutputForm::N15Click() { Form_info->ShowModal(); }
 
-std::string OutputForm::AnothersLinkMessage(const std::string& fileName)
+const ui::PrintToFileRules OutputForm::AnswerPrintRules{NameIsFree, ui::FileAccess::OwnerOnly};
+
+std::string OutputForm::ObstacleMessage(const std::string& fileName, const ui::SaveObstacle& obstacle)
 {
-    return "Под именем \"" + fileName +
-           "\" стоит символическая ссылка другого пользователя: файл попал бы туда, куда она указывает. "
-           "Файл не сохранён.";
+    using Entry = ui::SaveObstacle::Entry;
+    if (obstacle.kind == ui::SaveObstacle::Kind::AnothersEntry) {
+        const char* what = obstacle.entry == Entry::File     ? "файл"
+                           : obstacle.entry == Entry::Folder ? "папка"
+                           : obstacle.entry == Entry::Fifo   ? "именованный канал"
+                                                             : "элемент";
+        return "Под именем \"" + fileName + "\" уже стоит " + what +
+               " другого пользователя, а в этой папке заменить его может только владелец. Файл не сохранён.";
+    }
+    if (obstacle.where == fileName)
+        return "Под именем \"" + fileName +
+               "\" стоит символическая ссылка другого пользователя: файл попал бы туда, куда она указывает. "
+               "Файл не сохранён.";
+    return "Путь \"" + fileName + "\" проходит через символическую ссылку другого пользователя \"" + obstacle.where +
+           "\": файл попал бы туда, куда она указывает. Файл не сохранён.";
 }
 
 bool OutputForm::DesignationIsAFileName(const std::string& designation)

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/PreviewPrint.h"
+#include "ui/SavePath.h"
 #include "ui/Ui.h"
 #include "ui/WholeFile.h"
 #include <string>
@@ -42,8 +44,12 @@ public:
     static constexpr const char* ControlInDesignation =
         "Обозначение варианта задаёт имя файла и не может содержать управляющие знаки (перевод строки, "
         "табуляцию и подобные). Файл не сохранён.";
-    // The error box of a file name at which another account's symbolic link stands.
-    static std::string AnothersLinkMessage(const std::string& fileName);
+    // The error box of a file name that another account's symbolic link (at the name or
+    // on the way) or entry (in a sticky folder) keeps from being saved.
+    static std::string ObstacleMessage(const std::string& fileName, const ui::SaveObstacle& obstacle);
+    // A file printed from the answers windows' preview is written as their saves are:
+    // never where another account's link leads, and for its owner alone.
+    static const ui::PrintToFileRules AnswerPrintRules;
 
 protected:
     // The designation names the saved file, which lies in the current folder: one that

@@ -44,7 +44,7 @@ int QuickReport::PrintTo(QPrinter& printer, const PageProgress& beforePage) cons
                        beforePage);
 }
 
-void QuickReport::Preview()
+void QuickReport::Preview(const PrintToFileRules* fileRules)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQ(Title));
@@ -54,6 +54,8 @@ void QuickReport::Preview()
     dialog.setWindowTitle(ToQ(Title));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { PrintTo(*target); });
+    if (fileRules)
+        PrintFilesByRules(dialog, printer, *fileRules, [this](QPrinter& target) { PrintTo(target); });
     RunModalDialog(dialog);
 }
 

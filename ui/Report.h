@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/PreviewPrint.h"
 #include "ui/ReportLayout.h"
 #include "ui/RichLines.h"
 #include <string>
@@ -39,8 +40,9 @@ public:
     QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text);
 
     // Opens the preview as a modal window of the program (the form under it is
-    // activated again when it closes) and returns when it is closed.
-    void Preview();
+    // activated again when it closes) and returns when it is closed. With rules, a file
+    // printed from it is written by them, as the program's saves are; without, by Qt.
+    void Preview(const PrintToFileRules* fileRules = nullptr);
     // Prints every page on the default printer without a dialog (see PrintOn). With no
     // printer it shows an error box captioned "Ошибка" and prints nothing. Raises
     // ui::Error when the printer cannot be opened.

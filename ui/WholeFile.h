@@ -10,18 +10,15 @@ enum class FileAccess {
     OwnerOnly, // 0600, whatever stood there before
 };
 
-// Whether the UTF-8 named file, or a symbolic link it leads through, is a link that
-// belongs to neither this account nor root. Another account's link in a shared folder
-// would make a save write where that account chose.
-bool LeadsThroughAnothersLink(const std::string& utf8FileName);
-
 // Replaces the UTF-8 named file with `bytes` through a temporary file beside it: the file
 // then holds all of them, or, when anything fails, it is left byte for byte as it was
 // and ui::Error names it with the system's reason: "Cannot create file" when the file
 // cannot be opened or put in place, "Cannot write file" when its bytes cannot be written.
-// Symbolic links at the name are followed only while they are this account's or root's;
-// another's raises "Cannot create file". The new file takes the place of the directory
-// entry, so a link that appears there meanwhile is replaced, never written through.
+// Symbolic links at the name and on the way to it are followed only while they are this
+// account's or root's; another's raises "Cannot create file" (ObstacleToSave tells it
+// before). The file is made and put in place through its folder as first opened, and
+// takes the place of the directory entry, so a link that appears there meanwhile is
+// replaced, never written through.
 void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes,
                     FileAccess access = FileAccess::Usual);
 

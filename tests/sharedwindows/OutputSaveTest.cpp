@@ -2,151 +2,13 @@
 // on the flush of the buffer or on the rename shows the error, keeps the report's text
 // and leaves the file that was there byte for byte; a designation that names a folder is
 // refused before anything is written.
-#include "group/Group_zad.h"
-#include "statements/Ind_zad.h"
-#include "answers/Otv_group.h"
-#include "answers/Otv_ind.h"
-#include "sharedwindows/Report1.h"
-#include "ui/RtfWriter.h"
-#include "ui/SaveFault.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/UnusedUid.h"
-#include "tests/support/SmallTmpfs.h"
-#include "engine/VariantDesignation.h"
-#include "tests/app/ProgramFixture.h"
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <optional>
-#include <sys/stat.h>
+#include "tests/sharedwindows/OutputWindowFixture.h"
+#include "tests/support/EffectiveAccount.h"
+#include "ui/SavePath.h"
 
 namespace {
 
-const StudentData kStudent{2002, 3, 2, 5};
-const std::string kDesignation = "03-205 №7  2002г.";
-
-// The old file of the measured fault: 200 bytes.
-const QByteArray kOld = QByteArray("{\\rtf1 old}").leftJustified(200, 'x');
-
-std::vector<std::string> ReportText()
-{
-    std::vector<std::string> texts;
-    for (const ui::TextLine& line : Form_report1->QRRichText1.Lines.lines())
-        texts.push_back(line.text);
-    return texts;
-}
-
-// One output window as the settings window leaves it: vector algebra task 1 for student
-// 7 (the group windows: students 7 and 8), and what "Сохранить" appends to the designation.
-struct OutputWindow {
-    const char* name;
-    OutputForm& (*form)();
-    ui::Edit& (*designation)();
-    std::string saveSuffix;
-    void (*prepare)();
-    bool answers; // its files are the teacher's alone
-};
-
-template <class Window>
-void Request(Window& w)
-{
-    VariantRequest request;
-    request.topic = 1;
-    request.tasks = {true};
-    request.student = kStudent;
-    request.variantNumber = VariantNumber(kStudent, 7);
-    request.designation = kDesignation;
-    w.Receive(request);
-}
-
-template <class Window>
-void GroupRun(Window& w)
-{
-    Request(w);
-    VariantRequest request = w.Request;
-    request.range = {7, 8, RangeDesignation(kStudent, 7, 8)};
-    w.Receive(request);
-}
-
-const OutputWindow kWindows[] = {
-    {"individual assignment", []() -> OutputForm& { return *Form_ind_zad; },
-     []() -> ui::Edit& { return Form_ind_zad->Edit1; }, ".lhw", [] { Request(*Form_ind_zad); }, false},
-    {"individual answers", []() -> OutputForm& { return *Form_otv_ind; },
-     []() -> ui::Edit& { return Form_otv_ind->Edit1; }, "otv.doc", [] { Request(*Form_otv_ind); }, true},
-    {"group answers", []() -> OutputForm& { return *Form_otv_group; },
-     []() -> ui::Edit& { return Form_otv_group->Edit1; }, "group.lhw", [] { GroupRun(*Form_otv_group); }, true},
-    {"group assignment", []() -> OutputForm& { return *Form_group_zad; },
-     []() -> ui::Edit& { return Form_group_zad->Edit1; }, "group.doc", [] { GroupRun(*Form_group_zad); }, false},
-};
-
-mode_t ModeOf(const QString& path)
-{
-    struct stat info {};
-    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-enum class Command { Save, SaveAs };
-
-class OutputSaveTest : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(work.isValid());
-        QDir::setCurrent(work.path());
-    }
-    void TearDown() override { QDir::setCurrent(previousDir); }
-
-    // Opens the window as the user sees it: shown modeless, so that the menu is chosen
-    // from the event loop and an error reaches the message box as in the program.
-    static void Open(const OutputWindow& window)
-    {
-        window.prepare();
-        window.form().Show();
-        ASSERT_TRUE(window.form().Visible());
-    }
-
-    // Chooses the command; "Сохранить как" answers the dialog with `path`.
-    void Choose(const OutputWindow& window, Command command, const QString& path)
-    {
-        if (command == Command::SaveAs) {
-            script.AnswerSave(path.toStdString());
-            ASSERT_TRUE(ui::UserChoose(window.form().N3));
-        } else {
-            ASSERT_TRUE(ui::UserChoose(window.form().N2));
-        }
-    }
-
-    // The file a command writes: the designation's file in the current folder, or a
-    // chosen name in `folder`.
-    static QString Target(const OutputWindow& window, Command command, const QString& folder)
-    {
-        return command == Command::Save ? QDir(folder).filePath(QString::fromStdString(kDesignation + window.saveSuffix))
-                                        : QDir(folder).filePath(QStringLiteral("chosen.doc"));
-    }
-
-    // One failed command: the error shown, the old file and the report's text kept, and
-    // the text the report kept is the one the next save writes.
-    // `error` opens the message, the system's `reason` ends it.
-    void ExpectFailedSave(const OutputWindow& window, Command command, const QString& folder, const std::string& error,
-                          const std::string& reason)
-    {
-        const QString target = Target(window, command, folder);
-        const std::size_t boxesBefore = script.MessageBoxes().size();
-        Choose(window, command, target);
-        const auto boxes = script.MessageBoxes();
-        ASSERT_EQ(boxes.size(), boxesBefore + 1) << "the error is shown";
-        EXPECT_EQ(boxes.back().icon, ui::MessageIcon::Error);
-        const std::string shownName = command == Command::Save ? kDesignation + window.saveSuffix : target.toStdString();
-        EXPECT_EQ(boxes.back().text, error + " \"" + shownName + "\". " + reason);
-        EXPECT_EQ(Contents(target), kOld) << "the old file byte for byte";
-        EXPECT_FALSE(ReportText().empty()) << "the report keeps its text";
-    }
-
-    QTemporaryDir work;
-    QString previousDir = QDir::currentPath();
-};
+using OutputSaveTest = OutputWindowTest;
 
 TEST_F(OutputSaveTest, AFailingStepShowsTheErrorAndLeavesTheOldFile)
 {
@@ -310,7 +172,8 @@ TEST_F(OutputSaveTest, AnotherAccountsLinkAtTheNameIsRefused)
                             command == Command::Save ? kDesignation + window.saveSuffix : target.toStdString();
                         EXPECT_EQ(boxes.back().caption, "Ошибка");
                         EXPECT_EQ(boxes.back().icon, ui::MessageIcon::Error);
-                        EXPECT_EQ(boxes.back().text, OutputForm::AnothersLinkMessage(shownName));
+                        EXPECT_EQ(boxes.back().text,
+                                  OutputForm::ObstacleMessage(shownName, {ui::SaveObstacle::Kind::AnothersLink, shownName}));
                         EXPECT_EQ(Contents(notes), QByteArray("notes"));
                         EXPECT_FALSE(QFileInfo::exists(nowhere));
                     } else {
@@ -354,6 +217,90 @@ TEST_F(OutputSaveTest, AnswerFilesAreTheOwnersAlone)
     umask(oldMask);
     EXPECT_TRUE(script.MessageBoxes().empty());
     EXPECT_TRUE(script.Problems().empty());
+}
+
+// A folder on the way to the chosen name may be another account's link to a folder of
+// its own, open to all: "Сохранить как" refuses the name with the box that names the
+// link, and nothing reaches that folder.
+TEST_F(OutputSaveTest, AnotherAccountsFolderLinkOnTheWayIsRefused)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const QString theirs = work.filePath("theirs");
+    const QString sub = work.filePath("shared/sub");
+    ASSERT_TRUE(QDir(work.path()).mkpath("theirs"));
+    ASSERT_TRUE(QDir(work.path()).mkpath("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+    ASSERT_TRUE(QFile::link(theirs, sub));
+    ASSERT_EQ(lchown(QFile::encodeName(sub).constData(), *other, *other), 0);
+    const QString target = QDir(sub).filePath("answers.doc");
+    for (const OutputWindow& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Open(window);
+        const std::size_t boxesBefore = script.MessageBoxes().size();
+        Choose(window, Command::SaveAs, target);
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.back().caption, "Ошибка");
+        EXPECT_EQ(boxes.back().text, OutputForm::ObstacleMessage(target.toStdString(),
+                                                                 {ui::SaveObstacle::Kind::AnothersLink, sub.toStdString()}));
+        EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+        window.form().Close();
+    }
+}
+
+// In a sticky folder such as /tmp, another account's file, FIFO or folder at the name
+// cannot be replaced: both commands say so in the error box before anything is written,
+// in place of the system's "Operation not permitted".
+TEST_F(OutputSaveTest, AnotherAccountsEntryInAStickyFolderIsNamed)
+{
+    const std::optional<uid_t> owner = UnusedUid();
+    const std::optional<uid_t> teacher = owner ? UnusedUid(*owner + 1) : std::nullopt;
+    if (geteuid() != 0 || !teacher)
+        GTEST_SKIP() << "entries of two other accounts need root";
+    using Entry = ui::SaveObstacle::Entry;
+    ASSERT_EQ(chmod(QFile::encodeName(work.path()).constData(), 0755), 0);
+    const QString shared = work.filePath("shared");
+    ASSERT_TRUE(QDir(work.path()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    QDir::setCurrent(shared);
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const Entry entry : {Entry::File, Entry::Fifo, Entry::Folder}) {
+                SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                             ", entry " + std::to_string(static_cast<int>(entry)));
+                const QString target = Target(window, command, shared);
+                const QByteArray native = QFile::encodeName(target);
+                if (entry == Entry::Folder) {
+                    ASSERT_EQ(mkdir(native.constData(), 0777), 0);
+                } else {
+                    ASSERT_EQ(mknod(native.constData(), (entry == Entry::Fifo ? S_IFIFO : S_IFREG) | 0666, 0), 0);
+                }
+                ASSERT_EQ(chown(native.constData(), *owner, *owner), 0);
+                const std::size_t boxesBefore = script.MessageBoxes().size();
+                {
+                    const EffectiveAccount asTeacher(*teacher);
+                    ASSERT_TRUE(asTeacher.Taken());
+                    Choose(window, command, target);
+                }
+                const auto boxes = script.MessageBoxes();
+                ASSERT_EQ(boxes.size(), boxesBefore + 1);
+                const std::string shownName =
+                    command == Command::Save ? kDesignation + window.saveSuffix : target.toStdString();
+                EXPECT_EQ(boxes.back().caption, "Ошибка");
+                EXPECT_EQ(boxes.back().text, OutputForm::ObstacleMessage(
+                                                 shownName, {ui::SaveObstacle::Kind::AnothersEntry, shownName, entry}));
+                EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                          QStringList{QFileInfo(target).fileName()})
+                    << "nothing else written";
+                QFile::remove(target);
+                QDir(shared).rmdir(QFileInfo(target).fileName());
+            }
+        }
+        window.form().Close();
+    }
 }
 
 } // namespace

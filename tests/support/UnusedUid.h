@@ -6,9 +6,10 @@
 #include <pwd.h>
 #include <sys/types.h>
 
-inline std::optional<uid_t> UnusedUid()
+// The first at or after `from`: a second account is UnusedUid(*UnusedUid() + 1).
+inline std::optional<uid_t> UnusedUid(uid_t from = 61000)
 {
-    for (uid_t uid = 61000; uid < 62000; ++uid)
+    for (uid_t uid = from; uid < 62000; ++uid)
         if (!getpwuid(uid))
             return uid;
     return std::nullopt;

@@ -5,7 +5,8 @@
 #include "ui/SaveFault.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/SmallTmpfs.h"
-#include "tests/support/UnusedUid.h"
+#include "tests/support/OtherAccount.h"
+#include "ui/SavePath.h"
 #include "ui/WholeFile.h"
 #include <QDir>
 #include <QFile>
@@ -189,7 +190,7 @@ TEST(WholeFileTest, NeverWritesThroughAnotherAccountsLink)
             ASSERT_EQ(lchown(QFile::encodeName(name).constData(), *other, *other), 0);
         }
         const bool refused = c.anothers || c.toAnothers;
-        EXPECT_EQ(ui::LeadsThroughAnothersLink(name.toStdString()), refused);
+        EXPECT_EQ(ui::ObstacleToSave(name.toStdString()).kind == ui::SaveObstacle::Kind::AnothersLink, refused);
         if (refused) {
             EXPECT_EQ(FailedSave(name, "answers"),
                       "Cannot create file \"" + name.toStdString() + "\". " + qt_error_string(EPERM).toStdString());
@@ -203,6 +204,107 @@ TEST(WholeFileTest, NeverWritesThroughAnotherAccountsLink)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
                   1u + (c.toAnothers ? 1u : 0u) + (QFileInfo::exists(notes) ? 1u : 0u))
             << "no temporary file left";
+    }
+}
+
+// A link of another account on the way to the name, a folder link included, would put
+// the file where that account chose: the save is refused before anything is written and
+// the obstacle names the link. The account's own links on the way are followed.
+TEST(WholeFileTest, EveryLinkOnTheWayIsFollowedOnlyWhileItIsTrusted)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const struct {
+        const char* name;
+        bool anothersFolderLink; // sub -> theirs belongs to another account
+        bool anothersLinkInside; // theirs/answers.doc is another account's link to notes
+    } cases[] = {
+        {"another's folder link", true, false},
+        {"an own folder link", false, false},
+        {"an own folder link to another's link", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString theirs = dir.filePath("theirs");
+        const QString sub = dir.filePath("sub");
+        const QString notes = dir.filePath("notes.txt");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("theirs"));
+        ASSERT_TRUE(QFile::link(theirs, sub));
+        Put(notes, "notes");
+        if (c.anothersFolderLink) {
+            ASSERT_EQ(lchown(QFile::encodeName(sub).constData(), *other, *other), 0);
+        }
+        const QString inside = QDir(theirs).filePath("answers.doc");
+        if (c.anothersLinkInside) {
+            ASSERT_TRUE(QFile::link(notes, inside));
+            ASSERT_EQ(lchown(QFile::encodeName(inside).constData(), *other, *other), 0);
+        }
+        const QString name = QDir(sub).filePath("answers.doc");
+        const ui::SaveObstacle obstacle = ui::ObstacleToSave(name.toStdString());
+        if (c.anothersFolderLink || c.anothersLinkInside) {
+            EXPECT_EQ(obstacle.kind, ui::SaveObstacle::Kind::AnothersLink);
+            EXPECT_EQ(obstacle.where, (c.anothersFolderLink ? sub : inside).toStdString());
+            EXPECT_EQ(FailedSave(name, "answers"),
+                      "Cannot create file \"" + name.toStdString() + "\". " + qt_error_string(EPERM).toStdString());
+            EXPECT_EQ(Contents(notes), QByteArray("notes"));
+            EXPECT_EQ(QDir(theirs).entryList(QDir::Files | QDir::Hidden).size(), c.anothersLinkInside ? 1 : 0);
+        } else {
+            EXPECT_EQ(obstacle.kind, ui::SaveObstacle::Kind::None);
+            ui::WriteWholeFile(name.toStdString(), "answers", ui::FileAccess::OwnerOnly);
+            EXPECT_EQ(Contents(inside), QByteArray("answers"));
+        }
+    }
+}
+
+// In a sticky folder (such as /tmp) only its owner, the entry's owner or root may replace
+// an entry: another account's file, FIFO or folder at the name is the obstacle, named
+// with what it is. Elsewhere, or the account's own entry, stands in no save's way.
+TEST(WholeFileTest, AnotherAccountsEntryInAStickyFolderIsTheObstacle)
+{
+    const std::optional<uid_t> owner = UnusedUid();
+    const std::optional<uid_t> saver = owner ? UnusedUid(*owner + 1) : std::nullopt;
+    if (geteuid() != 0 || !saver)
+        GTEST_SKIP() << "entries of two other accounts need root";
+    using Kind = ui::SaveObstacle::Kind;
+    using Entry = ui::SaveObstacle::Entry;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        bool saversOwn;
+        mode_t type; // S_IFREG, S_IFIFO or S_IFDIR
+        Kind kind;
+        Entry entry;
+    } cases[] = {
+        {"another's file in a sticky folder", 01777, false, S_IFREG, Kind::AnothersEntry, Entry::File},
+        {"another's FIFO in a sticky folder", 01777, false, S_IFIFO, Kind::AnothersEntry, Entry::Fifo},
+        {"another's folder in a sticky folder", 01777, false, S_IFDIR, Kind::AnothersEntry, Entry::Folder},
+        {"an own file in a sticky folder", 01777, true, S_IFREG, Kind::None, Entry::File},
+        {"another's file in a folder open to all", 0777, false, S_IFREG, Kind::None, Entry::File},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString shared = dir.filePath("shared");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), c.folderMode), 0);
+        const QString name = QDir(shared).filePath("answers.doc");
+        const QByteArray native = QFile::encodeName(name);
+        if (c.type == S_IFDIR) {
+            ASSERT_EQ(mkdir(native.constData(), 0755), 0);
+        } else {
+            ASSERT_EQ(mknod(native.constData(), c.type | 0666, 0), 0);
+        }
+        const uid_t entryOwner = c.saversOwn ? *saver : *owner;
+        ASSERT_EQ(chown(native.constData(), entryOwner, entryOwner), 0);
+        const int seen = RunAsAccount(*saver, [&] {
+            const ui::SaveObstacle obstacle = ui::ObstacleToSave(name.toStdString());
+            return static_cast<int>(obstacle.kind) * 10 + static_cast<int>(obstacle.entry) +
+                   (obstacle.kind == Kind::None || obstacle.where == name.toStdString() ? 0 : 100);
+        });
+        EXPECT_EQ(seen, static_cast<int>(c.kind) * 10 + static_cast<int>(c.entry));
     }
 }
 
