@@ -1,11 +1,8 @@
 #include "app/PasswordCommand.h"
-#include "tests/app/PasswordFiles.h"
+#include "tests/app/PasswordTool.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/OtherAccount.h"
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <deque>
 #include <iostream>
 #include <gtest/gtest.h>
@@ -14,12 +11,6 @@
 namespace {
 
 using teacher_password::Scope;
-
-struct ToolRun {
-    int exitCode = 0;
-    std::string out, err;
-    int asked = 0;
-};
 
 ToolRun RunCommand(std::vector<std::string> arguments, std::deque<std::string> typed, bool root)
 {
@@ -215,52 +206,6 @@ TEST(PasswordCommand, AUserPasswordUnderASystemOneIsSaidToBeIgnored)
     EXPECT_FALSE(teacher_password::matches("Учитель"));
 }
 
-// The installed tool itself, with the machine's real locations under a home of the test's.
-class PasswordTool : public ::testing::Test {
-protected:
-    ToolRun Start(const QProcessEnvironment& environment, const QByteArray& input)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        if (account) {
-            const uid_t uid = *account;
-            tool.setChildProcessModifier([uid] {
-                if (!BecomeAccount(uid))
-                    _exit(126);
-            });
-        }
-        tool.start(QStringLiteral(LINAL_PASSWORD_TOOL), {});
-        EXPECT_TRUE(tool.waitForStarted());
-        tool.write(input);
-        tool.closeWriteChannel();
-        EXPECT_TRUE(tool.waitForFinished(60000));
-        return {tool.exitCode(), tool.readAllStandardOutput().toStdString(), tool.readAllStandardError().toStdString()};
-    }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("XDG_CONFIG_HOME");
-        environment.insert("HOME", home.path());
-        return environment;
-    }
-
-    // Root is refused a password of its own: as root, the tool then runs under another
-    // uid that owns the home. False when there is none to take.
-    bool AsTheHomesOwnAccount()
-    {
-        if (!RunningAsRoot())
-            return true;
-        account = UnusedUid();
-        if (!account || chown(QFile::encodeName(home.path()).constData(), *account, *account) != 0)
-            return false;
-        return true;
-    }
-
-    QTemporaryDir home;
-    std::optional<uid_t> account;
-};
-
 TEST_F(PasswordTool, WithoutHOMEItRefuses)
 {
     QProcessEnvironment environment = Environment();
@@ -274,8 +219,8 @@ TEST_F(PasswordTool, WithoutHOMEItRefuses)
 TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 {
     // Root writes into any home: as root, the tool runs under the home's own account.
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const ToolRun run = Start(Environment(), "Учитель\nУчитель\n");
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -286,8 +231,8 @@ TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 
 TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
 {
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     const ToolRun run = Start(Environment(), "Учитель 7\r\nУчитель 7\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString file = home.filePath(".config/linal-course/linal.conf");
@@ -297,9 +242,7 @@ TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
                                           P::ExeGroup | P::ReadOther | P::WriteOther | P::ExeOther;
     EXPECT_EQ(QFile::permissions(file) & mask, P::ReadOwner | P::WriteOwner);
     EXPECT_EQ(QFile::permissions(QFileInfo(file).absolutePath()) & mask, P::ReadOwner | P::WriteOwner | P::ExeOwner);
-    teacher_password::setFilesForTests({home.filePath("no-system-file"), file});
-    EXPECT_TRUE(teacher_password::matches("Учитель 7"));
-    teacher_password::clearTestFiles();
+    EXPECT_TRUE(Opens(file, "Учитель 7"));
 }
 
 TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
@@ -317,8 +260,8 @@ TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
 // the password window can take; a 50 MB line is refused like any line too long.
 TEST_F(PasswordTool, RefusesALinkedFolderOrFileAndPasswordsTheWindowCannotTake)
 {
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     const QByteArray tooLong = QByteArray::fromStdString(kTooLong);
     const QByteArray huge(50 * 1024 * 1024, 'x');
     const struct {

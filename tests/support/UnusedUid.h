@@ -6,10 +6,12 @@
 #include <pwd.h>
 #include <sys/types.h>
 
-inline std::optional<uid_t> UnusedUid()
+// The first such uid, or with `skip` the one after `skip` others, for a test that needs
+// two accounts besides root.
+inline std::optional<uid_t> UnusedUid(int skip = 0)
 {
     for (uid_t uid = 61000; uid < 62000; ++uid)
-        if (!getpwuid(uid))
+        if (!getpwuid(uid) && skip-- == 0)
             return uid;
     return std::nullopt;
 }
