@@ -179,21 +179,65 @@ TEST(PasswordCommand, RefusesALinkOrAnothersFolderBeforeAsking)
     }
 }
 
-// Through the account's own link above the settings folder, the line names the file
-// that now holds the record.
+// Through a link to the home itself, the line names the file that now holds the record.
 TEST(PasswordCommand, TheSuccessLineNamesTheFileWritten)
 {
     PasswordFiles files;
-    const QString realConfig = files.dir.filePath("real-config");
-    ASSERT_TRUE(QDir().mkpath(realConfig));
-    const QString configFolder = QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(configFolder).absolutePath()));
-    ASSERT_TRUE(QFile::link(realConfig, configFolder));
+    const QString realHome = files.dir.filePath("real-home");
+    ASSERT_TRUE(QDir().mkpath(realHome));
+    const QString home = QFileInfo(QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath()).absolutePath();
+    ASSERT_TRUE(QFile::link(realHome, home));
     const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QString written = QFileInfo(realConfig).canonicalFilePath() + "/linal-course/linal.conf";
+    const QString written = QFileInfo(realHome).canonicalFilePath() + "/.config/linal-course/linal.conf";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Пароль сохранён в " + written.toStdString());
     EXPECT_TRUE(QFileInfo(written).isFile());
+}
+
+// The settings folder above the program's (~/.config) must be the account's own and no
+// link, like the folder and the file: through a link to another account's folder, or in
+// a folder of another account's, that account could put its record in place.
+TEST(PasswordCommand, RefusesASettingsFolderThatIsALinkOrAnothers)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    const struct {
+        const char* name;
+        bool needsRoot;
+        bool link; // a link to "elsewhere"; else "elsewhere" itself stands there
+        const char* says;
+    } cases[] = {
+        {"a link to the account's own folder", false, true, "символическая ссылка, а не папка"},
+        {"a link to another account's folder open to all", true, true, "символическая ссылка, а не папка"},
+        {"another account's folder open to all", true, false, "принадлежит другому пользователю"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (!RunningAsRoot() || !other)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            continue;
+        }
+        PasswordFiles files;
+        const QString config = QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(config).absolutePath()));
+        const QString elsewhere = c.link ? files.dir.filePath("elsewhere") : config;
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        if (c.needsRoot) {
+            ASSERT_EQ(chmod(QFile::encodeName(elsewhere).constData(), 01777), 0);
+            ASSERT_EQ(chown(QFile::encodeName(elsewhere).constData(), *other, *other), 0);
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(elsewhere, config));
+        }
+        EXPECT_NE(teacher_password::obstacleToStore(Scope::User).indexOf(QString::fromUtf8(c.says)), -1)
+            << teacher_password::obstacleToStore(Scope::User).toStdString();
+        EXPECT_NE(teacher_password::store(Scope::User, "Учитель").indexOf(QString::fromUtf8(c.says)), -1);
+        const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.asked, 0);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written there";
+    }
 }
 
 TEST(PasswordCommand, AUserPasswordUnderASystemOneIsSaidToBeIgnored)
@@ -308,6 +352,57 @@ TEST_F(PasswordTool, RefusesALinkedFolderOrFileAndPasswordsTheWindowCannotTake)
         EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out.substr(0, 300);
         EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written where a link points";
         EXPECT_FALSE(QFileInfo(caseHome.filePath(".config/linal-course/linal.conf")).isFile());
+    }
+}
+
+// The tool itself refuses a linked ~/.config: before, it wrote into another account's
+// folder open to all through it, and that account then put its own record in place.
+TEST_F(PasswordTool, RefusesASettingsFolderThatIsALinkOrAnothers)
+{
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    // As root, the folder open to all belongs to an account besides the tool's.
+    const std::optional<uid_t> other = account ? UnusedUid(1) : std::nullopt;
+    if (account && !other)
+        GTEST_SKIP() << "no second unused uid for the folder's owner";
+    const struct {
+        const char* name;
+        bool link;
+        const char* says;
+    } cases[] = {
+        {"~/.config a link to a folder open to all", true, "символическая ссылка, а не папка"},
+        {"~/.config another account's folder", false, "принадлежит другому пользователю"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.link && !other) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            continue;
+        }
+        const QDir caseHome(home.filePath(QString::number(++n)));
+        ASSERT_TRUE(QDir().mkpath(caseHome.path()));
+        const QString shared = c.link ? caseHome.filePath("shared") : caseHome.filePath(".config");
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(shared, caseHome.filePath(".config")));
+        }
+        if (account && other) {
+            const uid_t own = *account;
+            const uid_t others = *other;
+            ASSERT_EQ(chown(QFile::encodeName(caseHome.path()).constData(), own, own), 0);
+            ASSERT_EQ(lchown(QFile::encodeName(caseHome.filePath(".config")).constData(), own, own), 0);
+            ASSERT_EQ(chown(QFile::encodeName(shared).constData(), others, others), 0);
+        }
+        QProcessEnvironment environment = Environment();
+        environment.insert("HOME", caseHome.path());
+        const ToolRun run = Start(environment, "Учитель\nУчитель\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out;
+        EXPECT_TRUE(QDir(shared).isEmpty()) << "nothing written into the folder open to all";
     }
 }
 
