@@ -194,6 +194,37 @@ TEST(PasswordCommand, TheSuccessLineNamesTheFileWritten)
     EXPECT_TRUE(QFileInfo(written).isFile());
 }
 
+// Bytes that are no UTF-8 would each become the same replacement character: "пароль"
+// and "секрет" typed on a KOI8-R terminal would store one password. Refused, for a
+// pipe as for a terminal.
+TEST(PasswordCommand, RefusesBytesThatAreNotUtf8)
+{
+    const struct {
+        const char* name;
+        std::string typed;
+    } cases[] = {
+        {"\"пароль\" in KOI8-R", "\xD0\xC1\xD2\xCF\xCC\xD8"},
+        {"\"секрет\" in KOI8-R", "\xD3\xC5\xCB\xD2\xC5\xD4"},
+        {"\"пароль\" in CP1251", "\xEF\xE0\xF0\xEE\xEB\xFC"},
+        {"Latin letters and one Latin-1 byte", "caf\xE9"},
+        {"a letter cut in half", "пароль\xD1"},
+        {"an overlong slash", "a\xC0\xAF" "b"},
+        {"a UTF-16 surrogate", "a\xED\xA0\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool system : {false, true}) {
+            PasswordFiles files;
+            const ToolRun run = RunCommand(system ? std::vector<std::string>{"--system"} : std::vector<std::string>{},
+                                           {c.typed, c.typed}, system);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("Пароль не сохранён: он не в кодировке UTF-8"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(teacher_password::status(), teacher_password::Status::Unset);
+        }
+    }
+}
+
 // The settings folder above the program's (~/.config) must be the account's own and no
 // link, like the folder and the file: through a link to another account's folder, or in
 // a folder of another account's, that account could put its record in place.

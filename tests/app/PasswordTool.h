@@ -1,6 +1,6 @@
 #pragma once
 // The built linal-password itself, run with the machine's real locations under a home of
-// the test's.
+// the test's: through pipes, or on a pseudo-terminal as a teacher types.
 #include "tests/app/PasswordFiles.h"
 #include "tests/support/OtherAccount.h"
 
@@ -10,17 +10,42 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
+#include <pty.h>
 #include <string>
 #include <sys/stat.h>
+#include <termios.h>
+#include <utmp.h>
 #include <vector>
 
 struct ToolRun {
     int exitCode = 0;
     std::string out, err;
     int asked = 0;
+};
+
+// What the tool did on a terminal: how it ended, all it wrote there, and the terminal's
+// modes once it had gone.
+struct TerminalRun {
+    int status = 0; // as waitpid gives it
+    std::string output;
+    termios after{};
+};
+
+// A step of typing: wait until the terminal shows `prompt` (after the earlier ones), then
+// type `keys`, then send the tool `signal` unless it is 0.
+struct Keys {
+    std::string prompt;
+    std::string keys;
+    int signal = 0;
 };
 
 class PasswordTool : public ::testing::Test {
@@ -42,6 +67,95 @@ protected:
         tool.closeWriteChannel();
         EXPECT_TRUE(tool.waitForFinished(60000));
         return {tool.exitCode(), tool.readAllStandardOutput().toStdString(), tool.readAllStandardError().toStdString()};
+    }
+
+    // The tool on a fresh pseudo-terminal of its own, the keys typed as `steps` say; the
+    // test keeps the terminal open to read its modes after the tool has gone.
+    TerminalRun OnATerminal(const QProcessEnvironment& environment, const std::vector<Keys>& steps)
+    {
+        TerminalRun run;
+        int master = -1;
+        int terminal = -1;
+        if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+            return run;
+        }
+        // Everything the child needs is made before the fork: after it, a child of a
+        // program with threads may only call what a signal handler may.
+        const std::string path = QFile::encodeName(Tool()).toStdString();
+        std::vector<std::string> variables;
+        for (const QString& variable : environment.toStringList())
+            variables.push_back(variable.toStdString());
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+        const std::optional<uid_t> uid = account;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(master);
+            if (login_tty(terminal) != 0)
+                _exit(125);
+            if (uid && !BecomeAccount(*uid))
+                _exit(126);
+            ::execve(argv[0], argv, envp.data());
+            _exit(127);
+        }
+        std::size_t seen = 0;
+        const auto readSome = [&](int milliseconds) {
+            pollfd ready{master, POLLIN, 0};
+            if (::poll(&ready, 1, milliseconds) <= 0)
+                return false;
+            char buffer[4096];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n > 0)
+                run.output.append(buffer, static_cast<std::size_t>(n));
+            return n > 0;
+        };
+        for (const Keys& step : steps) {
+            while (run.output.find(step.prompt, seen) == std::string::npos)
+                if (!readSome(20000)) {
+                    ADD_FAILURE() << "the terminal never showed \"" << step.prompt << "\"; it showed: "
+                                  << run.output.substr(0, 500);
+                    break;
+                }
+            seen = run.output.find(step.prompt, seen);
+            seen = seen == std::string::npos ? run.output.size() : seen + step.prompt.size();
+            // Typed in pieces, as the terminal takes them; what the tool writes meanwhile
+            // is read, so neither side waits for the other.
+            for (std::size_t typed = 0; typed < step.keys.size();) {
+                pollfd ready{master, POLLOUT, 0};
+                if (::poll(&ready, 1, 20000) <= 0) {
+                    ADD_FAILURE() << "the terminal took " << typed << " of " << step.keys.size() << " bytes";
+                    break;
+                }
+                const ssize_t n = ::write(master, step.keys.data() + typed, std::min<std::size_t>(step.keys.size() - typed, 1024));
+                if (n > 0)
+                    typed += static_cast<std::size_t>(n);
+                readSome(0);
+            }
+            if (step.signal != 0)
+                ::kill(child, step.signal);
+        }
+        // The tool ends by itself; the terminal stays open here, so it gives no end of input.
+        for (int waited = 0; waited < 600; ++waited) {
+            if (::waitpid(child, &run.status, WNOHANG) == child)
+                break;
+            readSome(100);
+        }
+        if (::waitpid(child, &run.status, WNOHANG) == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &run.status, 0);
+            ADD_FAILURE() << "the tool did not end; the terminal showed: " << run.output.substr(0, 500);
+        }
+        while (readSome(50)) {
+        }
+        ::tcgetattr(terminal, &run.after);
+        ::close(master);
+        ::close(terminal);
+        return run;
     }
 
     QProcessEnvironment Environment() const
