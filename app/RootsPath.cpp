@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <climits>
 #include <deque>
 #include <pwd.h>
 #include <sys/stat.h>
