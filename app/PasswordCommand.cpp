@@ -1,6 +1,7 @@
 #include "app/PasswordCommand.h"
 #include "app/TeacherPassword.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace {
@@ -57,6 +58,13 @@ int PasswordCommand::run() const
     }
     if (password.empty()) {
         err << "Пустой пароль не принимается; пароль не изменён.\n";
+        return 1;
+    }
+    // Letters of another encoding would each become the same replacement character, so
+    // different words would store one password.
+    if (!QByteArrayView(password).isValidUtf8()) {
+        err << "Пароль не сохранён: он не в кодировке UTF-8 (так бывает, когда терминал настроен на другую, "
+               "например KOI8-R или CP1251); переключите терминал на UTF-8 и задайте пароль снова.\n";
         return 1;
     }
     const QString text = QString::fromStdString(password);

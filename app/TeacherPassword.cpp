@@ -1,5 +1,6 @@
 #include "app/TeacherPassword.h"
 #include "app/PasswordHash.h"
+#include "app/RootsPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,41 +26,35 @@ std::optional<Files>& testFiles()
     return files;
 }
 
+// Who besides root may own the system record's folders: nobody, but tests stand in for
+// the administrator with their own account.
+uid_t& testAdministrator()
+{
+    static uid_t uid = 0;
+    return uid;
+}
+
 QString pathFor(Scope scope) { return scope == Scope::System ? files().system : files().user; }
 
 QString reason(int error) { return qt_error_string(error); }
 
-// What stands at a password path. The system file is absent only when the system says
-// "no such file": one it will not let this account see, behind a closed folder or a
-// broken path, counts as present and unusable, so the account's own file decides
-// nothing. The account's own file is also absent behind a plain file in place of a
-// folder: nothing is trusted from it either way.
-enum class Presence { Absent, RegularFile, Unusable };
-
-Presence presenceOf(const QString& path, Scope scope)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0)
-        return errno == ENOENT || (scope == Scope::User && errno == ENOTDIR) ? Presence::Absent
-                                                                            : Presence::Unusable;
-    // A link counts by what it leads to; one that leads nowhere is a mistake, not an absence.
-    if (S_ISLNK(info.st_mode) && ::stat(native.constData(), &info) != 0)
-        return Presence::Unusable;
-    return S_ISREG(info.st_mode) ? Presence::RegularFile : Presence::Unusable;
-}
+QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
 // Closes a descriptor of the system's when it goes out of scope.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
     ~Descriptor()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
 
@@ -66,17 +62,128 @@ private:
     int fd_;
 };
 
-// The record of an existing file; nothing when it is no regular file, cannot be read or
+// Why the scope's folder or file, as found, may not be written: a symbolic link, or in
+// the user scope another account's. The system folder of another account is taken
+// back instead, and the system file is replaced whoever owns it.
+QString refusal(Scope scope, const QString& path, const struct stat& info, bool folder)
+{
+    if (S_ISLNK(info.st_mode))
+        return folder ? QStringLiteral("%1 — символическая ссылка, а не папка").arg(path)
+                      : QStringLiteral("%1 — символическая ссылка, а не файл").arg(path);
+    if (scope == Scope::User && info.st_uid != ::geteuid())
+        return folder ? QStringLiteral("папка %1 принадлежит другому пользователю").arg(path)
+                      : QStringLiteral("файл %1 принадлежит другому пользователю").arg(path);
+    return {};
+}
+
+// What stands at a password path and, when it cannot be trusted, why.
+struct Presence {
+    enum class Kind { Absent, RegularFile, Unusable } kind = Kind::Unusable;
+    QString fault; // Unusable: what to mend, when more can be said than the path
+    QString real;  // RegularFile: the path to open, links resolved
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+Presence absent()
+{
+    Presence result;
+    result.kind = Presence::Kind::Absent;
+    return result;
+}
+
+Presence unusable(const QString& fault = {})
+{
+    Presence result;
+    result.fault = fault;
+    return result;
+}
+
+Presence regularFile(const QString& real, dev_t device, ino_t inode)
+{
+    Presence result;
+    result.kind = Presence::Kind::RegularFile;
+    result.real = real;
+    result.device = device;
+    result.inode = inode;
+    return result;
+}
+
+// The system record counts only while root alone can change it and every folder on the
+// way. It is absent only when the system says "no such file" along such a way; one this
+// account cannot see, behind a closed folder, counts as present and unusable, so the
+// account's own file decides nothing.
+Presence systemPresence(const QString& path)
+{
+    const roots_path::Walk walk = roots_path::walk(path, roots_path::Kind::File, testAdministrator());
+    switch (walk.end) {
+    case roots_path::Walk::End::Found:
+        return regularFile(walk.real, walk.device, walk.inode);
+    case roots_path::Walk::End::Missing:
+        return absent();
+    case roots_path::Walk::End::Faulty:
+        break;
+    }
+    return unusable(walk.fault);
+}
+
+// The account's own record counts only when reached through folders of its own, none of
+// them a link: the settings folder (~/.config), the program's folder in it and the file.
+// Through a link or another account's folder, another account could put its record in
+// place. A plain file in place of a folder hides no record: nothing is trusted from it.
+Presence userPresence(const QString& path)
+{
+    const QString folder = folderOf(path);
+    for (const QString& step : {folderOf(folder), folder, path}) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(step).constData(), &info) != 0)
+            return errno == ENOENT || errno == ENOTDIR ? absent()
+                                                       : unusable(QStringLiteral("%1: %2").arg(step, reason(errno)));
+        const bool last = step == path;
+        if (QString why = refusal(Scope::User, step, info, !last); !why.isEmpty())
+            return unusable(why);
+        if (!last && !S_ISDIR(info.st_mode))
+            return absent();
+        if (last && !S_ISREG(info.st_mode))
+            return unusable();
+        if (last)
+            return regularFile(path, info.st_dev, info.st_ino);
+    }
+    return unusable();
+}
+
+// The file whose record is in force, and what stands there.
+struct InForce {
+    QString path;
+    Scope scope = Scope::User;
+    Presence presence;
+};
+
+InForce inForce()
+{
+    const Files all = files();
+    if (Presence system = systemPresence(all.system); system.kind != Presence::Kind::Absent)
+        return {all.system, Scope::System, system};
+    if (all.user.isEmpty())
+        return {};
+    if (Presence user = userPresence(all.user); user.kind != Presence::Kind::Absent)
+        return {all.user, Scope::User, user};
+    return {};
+}
+
+// The record of the file in force; nothing when it is no regular file, cannot be read or
 // holds no single record line. A FIFO or a device is never opened: opening one may wait
 // forever or do something to the device.
-std::optional<std::string> readRecord(const QString& path, Scope scope)
+std::optional<std::string> readRecord(const Presence& presence)
 {
-    if (presenceOf(path, scope) != Presence::RegularFile)
+    if (presence.kind != Presence::Kind::RegularFile)
         return std::nullopt;
     // Non-blocking, and checked again once open, should the file be swapped meanwhile.
-    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor fd(::open(QFile::encodeName(presence.real).constData(),
+                               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize)
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize ||
+        info.st_dev != presence.device || info.st_ino != presence.inode)
         return std::nullopt;
     QFile file;
     if (!file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
@@ -96,26 +203,73 @@ std::optional<std::string> readRecord(const QString& path, Scope scope)
     return record;
 }
 
-std::optional<std::string> recordInForce()
+// The folder the system file's folder is made in (/etc/xdg), opened once it is root's
+// alone; missing folders are made 0755 whatever the umask, as every account must
+// reach the file.
+Descriptor systemParent(const QString& parent, QString* why)
 {
-    const QString path = fileInForce();
-    if (path.isEmpty())
-        return std::nullopt;
-    return readRecord(path, path == files().system ? Scope::System : Scope::User);
+    roots_path::Walk walk = roots_path::walk(parent, roots_path::Kind::Folder, testAdministrator());
+    if (walk.end == roots_path::Walk::End::Missing) {
+        Descriptor at(::open(QFile::encodeName(walk.real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        QString made = walk.real;
+        for (const QString& name : walk.rest) {
+            made = made == QLatin1String("/") ? made + name : made + '/' + name;
+            const QByteArray native = QFile::encodeName(name);
+            const bool created = at.valid() && ::mkdirat(at.get(), native.constData(), 0755) == 0;
+            Descriptor next(at.valid() ? ::openat(at.get(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                       : -1);
+            if (!next.valid() || (created && ::fchmod(next.get(), 0755) != 0)) {
+                *why = QStringLiteral("не удалось создать папку %1").arg(made);
+                return Descriptor();
+            }
+            at = std::move(next);
+        }
+        walk = roots_path::walk(parent, roots_path::Kind::Folder, testAdministrator());
+    }
+    if (walk.end != roots_path::Walk::End::Found) {
+        *why = walk.fault.isEmpty() ? QStringLiteral("не удалось создать папку %1").arg(parent) : walk.fault;
+        return Descriptor();
+    }
+    Descriptor fd(::open(QFile::encodeName(walk.real).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || info.st_dev != walk.device || info.st_ino != walk.inode) {
+        *why = QStringLiteral("%1 изменилась во время записи").arg(parent);
+        return Descriptor();
+    }
+    return fd;
 }
 
-// Why the scope's folder or file, as found, may not be written: a symbolic link, or in
-// the user scope another account's. The system folder of another account is taken
-// back instead, and the system file is replaced whoever owns it.
-QString refusal(Scope scope, const QString& path, const struct stat& info, bool folder)
+// The settings folder (~/.config) the user file's folder is made in: the account's own
+// and no link, like the folder and the file below it.
+Descriptor userParent(const QString& parent, QString* why)
 {
-    if (S_ISLNK(info.st_mode))
-        return folder ? QStringLiteral("%1 — символическая ссылка, а не папка").arg(path)
-                      : QStringLiteral("%1 — символическая ссылка, а не файл").arg(path);
-    if (scope == Scope::User && info.st_uid != ::geteuid())
-        return folder ? QStringLiteral("папка %1 принадлежит другому пользователю").arg(path)
-                      : QStringLiteral("файл %1 принадлежит другому пользователю").arg(path);
-    return {};
+    const QFileInfo info(parent);
+    const Descriptor home(QDir().mkpath(info.absolutePath())
+                              ? ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                              : -1);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    if (!home.valid() || (::mkdirat(home.get(), name.constData(), 0700) != 0 && errno != EEXIST)) {
+        *why = QStringLiteral("не удалось создать папку %1").arg(parent);
+        return Descriptor();
+    }
+    Descriptor fd(::openat(home.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat found {};
+    if (!fd.valid()) {
+        const int error = errno;
+        *why = ::fstatat(home.get(), name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode)
+                   ? refusal(Scope::User, parent, found, true)
+                   : QStringLiteral("%1: %2").arg(parent, reason(error));
+        return Descriptor();
+    }
+    if (::fstat(fd.get(), &found) != 0) {
+        *why = QStringLiteral("%1: %2").arg(parent, reason(errno));
+        return Descriptor();
+    }
+    if (QString refused = refusal(Scope::User, parent, found, true); !refused.isEmpty()) {
+        *why = refused;
+        return Descriptor();
+    }
+    return fd;
 }
 
 } // namespace
@@ -132,30 +286,32 @@ Files defaultFiles()
 }
 
 Files files() { return testFiles() ? *testFiles() : defaultFiles(); }
-void setFilesForTests(const Files& files) { testFiles() = files; }
-void clearTestFiles() { testFiles().reset(); }
-
-QString fileInForce()
+void setFilesForTests(const Files& files)
 {
-    const Files all = files();
-    if (presenceOf(all.system, Scope::System) != Presence::Absent)
-        return all.system;
-    if (!all.user.isEmpty() && presenceOf(all.user, Scope::User) != Presence::Absent)
-        return all.user;
-    return {};
+    testFiles() = files;
+    testAdministrator() = ::geteuid();
 }
+
+void clearTestFiles()
+{
+    testFiles().reset();
+    testAdministrator() = 0;
+}
+
+QString fileInForce() { return inForce().path; }
 
 Status status()
 {
-    if (fileInForce().isEmpty())
+    const InForce found = inForce();
+    if (found.path.isEmpty())
         return Status::Unset;
-    const std::optional<std::string> record = recordInForce();
+    const std::optional<std::string> record = readRecord(found.presence);
     return record && password_hash::isSane(*record) ? Status::Ready : Status::Malformed;
 }
 
 bool matches(const QString& typed)
 {
-    const std::optional<std::string> record = recordInForce();
+    const std::optional<std::string> record = readRecord(inForce().presence);
     return record && password_hash::verify(*record, typed.toStdString());
 }
 
@@ -174,8 +330,17 @@ QString obstacleToStore(Scope scope)
     const QString path = pathFor(scope);
     if (path.isEmpty())
         return {};
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = folderOf(path);
+    const QString parent = folderOf(folder);
     struct stat info {};
+    if (scope == Scope::System) {
+        const roots_path::Walk walk = roots_path::walk(parent, roots_path::Kind::Folder, testAdministrator());
+        if (walk.end == roots_path::Walk::End::Faulty)
+            return walk.fault;
+    } else if (::lstat(QFile::encodeName(parent).constData(), &info) == 0) {
+        if (QString why = refusal(scope, parent, info, true); !why.isEmpty())
+            return why;
+    }
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
         return {};
     if (QString why = refusal(scope, folder, info, true); !why.isEmpty())
@@ -197,17 +362,21 @@ QString store(Scope scope, const QString& password, QString* writtenFile)
     const QByteArray name = QFile::encodeName(pathInfo.fileName());
     const QByteArray temporaryName = name + ".new";
 
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath()) ||
-        (::mkdir(QFile::encodeName(folder).constData(), folderMode) != 0 && errno != EEXIST))
+    QString failure;
+    const Descriptor parent =
+        scope == Scope::System ? systemParent(folderOf(folder), &failure) : userParent(folderOf(folder), &failure);
+    if (!parent.valid())
+        return failure;
+    const QByteArray folderName = QFile::encodeName(QFileInfo(folder).fileName());
+    if (::mkdirat(parent.get(), folderName.constData(), folderMode) != 0 && errno != EEXIST)
         return QStringLiteral("не удалось создать папку %1").arg(folder);
     // From here on everything goes through the folder as opened, never through a link
     // put in its place or in the file's.
-    const Descriptor dir(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor dir(::openat(parent.get(), folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat info {};
     if (!dir.valid()) {
         const int error = errno;
-        if (::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        if (::fstatat(parent.get(), folderName.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
             return refusal(scope, folder, info, true);
         return QStringLiteral("%1: %2").arg(folder, reason(error));
     }
@@ -274,8 +443,21 @@ QString howToSetMessage()
 
 QString malformedMessage()
 {
-    return QStringLiteral("Пароль преподавателя задан неправильно (%1). Задайте его заново командой linal-password.")
-        .arg(fileInForce());
+    const InForce found = inForce();
+    const QString fault = found.presence.fault;
+    if (found.scope == Scope::System)
+        return fault.isEmpty() ? QStringLiteral("Пароль преподавателя задан неправильно (%1). Администратор задаёт его "
+                                                "заново командой linal-password --system.")
+                                     .arg(found.path)
+                               : QStringLiteral("Пароль преподавателя задан неправильно (%1): %2. Это исправляет "
+                                                "администратор; пароль он задаёт командой linal-password --system.")
+                                     .arg(found.path, fault);
+    return fault.isEmpty()
+               ? QStringLiteral("Пароль преподавателя задан неправильно (%1). Задайте его заново командой linal-password.")
+                     .arg(found.path)
+               : QStringLiteral("Пароль преподавателя задан неправильно (%1): %2. Исправьте это и задайте пароль "
+                                "заново командой linal-password.")
+                     .arg(found.path, fault);
 }
 
 } // namespace teacher_password

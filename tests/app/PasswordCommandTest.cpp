@@ -1,11 +1,8 @@
 #include "app/PasswordCommand.h"
-#include "tests/app/PasswordFiles.h"
+#include "tests/app/PasswordTool.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/OtherAccount.h"
 
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <deque>
 #include <iostream>
 #include <gtest/gtest.h>
@@ -14,12 +11,6 @@
 namespace {
 
 using teacher_password::Scope;
-
-struct ToolRun {
-    int exitCode = 0;
-    std::string out, err;
-    int asked = 0;
-};
 
 ToolRun RunCommand(std::vector<std::string> arguments, std::deque<std::string> typed, bool root)
 {
@@ -188,21 +179,96 @@ TEST(PasswordCommand, RefusesALinkOrAnothersFolderBeforeAsking)
     }
 }
 
-// Through the account's own link above the settings folder, the line names the file
-// that now holds the record.
+// Through a link to the home itself, the line names the file that now holds the record.
 TEST(PasswordCommand, TheSuccessLineNamesTheFileWritten)
 {
     PasswordFiles files;
-    const QString realConfig = files.dir.filePath("real-config");
-    ASSERT_TRUE(QDir().mkpath(realConfig));
-    const QString configFolder = QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(configFolder).absolutePath()));
-    ASSERT_TRUE(QFile::link(realConfig, configFolder));
+    const QString realHome = files.dir.filePath("real-home");
+    ASSERT_TRUE(QDir().mkpath(realHome));
+    const QString home = QFileInfo(QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath()).absolutePath();
+    ASSERT_TRUE(QFile::link(realHome, home));
     const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const QString written = QFileInfo(realConfig).canonicalFilePath() + "/linal-course/linal.conf";
+    const QString written = QFileInfo(realHome).canonicalFilePath() + "/.config/linal-course/linal.conf";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "Пароль сохранён в " + written.toStdString());
     EXPECT_TRUE(QFileInfo(written).isFile());
+}
+
+// Bytes that are no UTF-8 would each become the same replacement character: "пароль"
+// and "секрет" typed on a KOI8-R terminal would store one password. Refused, for a
+// pipe as for a terminal.
+TEST(PasswordCommand, RefusesBytesThatAreNotUtf8)
+{
+    const struct {
+        const char* name;
+        std::string typed;
+    } cases[] = {
+        {"\"пароль\" in KOI8-R", "\xD0\xC1\xD2\xCF\xCC\xD8"},
+        {"\"секрет\" in KOI8-R", "\xD3\xC5\xCB\xD2\xC5\xD4"},
+        {"\"пароль\" in CP1251", "\xEF\xE0\xF0\xEE\xEB\xFC"},
+        {"Latin letters and one Latin-1 byte", "caf\xE9"},
+        {"a letter cut in half", "пароль\xD1"},
+        {"an overlong slash", "a\xC0\xAF" "b"},
+        {"a UTF-16 surrogate", "a\xED\xA0\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool system : {false, true}) {
+            PasswordFiles files;
+            const ToolRun run = RunCommand(system ? std::vector<std::string>{"--system"} : std::vector<std::string>{},
+                                           {c.typed, c.typed}, system);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.err.find("Пароль не сохранён: он не в кодировке UTF-8"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(teacher_password::status(), teacher_password::Status::Unset);
+        }
+    }
+}
+
+// The settings folder above the program's (~/.config) must be the account's own and no
+// link, like the folder and the file: through a link to another account's folder, or in
+// a folder of another account's, that account could put its record in place.
+TEST(PasswordCommand, RefusesASettingsFolderThatIsALinkOrAnothers)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    const struct {
+        const char* name;
+        bool needsRoot;
+        bool link; // a link to "elsewhere"; else "elsewhere" itself stands there
+        const char* says;
+    } cases[] = {
+        {"a link to the account's own folder", false, true, "символическая ссылка, а не папка"},
+        {"a link to another account's folder open to all", true, true, "символическая ссылка, а не папка"},
+        {"another account's folder open to all", true, false, "принадлежит другому пользователю"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && (!RunningAsRoot() || !other)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            continue;
+        }
+        PasswordFiles files;
+        const QString config = QFileInfo(QFileInfo(files.files.user).absolutePath()).absolutePath();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(config).absolutePath()));
+        const QString elsewhere = c.link ? files.dir.filePath("elsewhere") : config;
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        if (c.needsRoot) {
+            ASSERT_EQ(chmod(QFile::encodeName(elsewhere).constData(), 01777), 0);
+            ASSERT_EQ(chown(QFile::encodeName(elsewhere).constData(), *other, *other), 0);
+        }
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(elsewhere, config));
+        }
+        EXPECT_NE(teacher_password::obstacleToStore(Scope::User).indexOf(QString::fromUtf8(c.says)), -1)
+            << teacher_password::obstacleToStore(Scope::User).toStdString();
+        EXPECT_NE(teacher_password::store(Scope::User, "Учитель").indexOf(QString::fromUtf8(c.says)), -1);
+        const ToolRun run = RunCommand({}, {"Учитель", "Учитель"}, false);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.asked, 0);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written there";
+    }
 }
 
 TEST(PasswordCommand, AUserPasswordUnderASystemOneIsSaidToBeIgnored)
@@ -214,52 +280,6 @@ TEST(PasswordCommand, AUserPasswordUnderASystemOneIsSaidToBeIgnored)
     EXPECT_NE(run.out.find("действует общий пароль"), std::string::npos) << run.out;
     EXPECT_FALSE(teacher_password::matches("Учитель"));
 }
-
-// The installed tool itself, with the machine's real locations under a home of the test's.
-class PasswordTool : public ::testing::Test {
-protected:
-    ToolRun Start(const QProcessEnvironment& environment, const QByteArray& input)
-    {
-        QProcess tool;
-        tool.setProcessEnvironment(environment);
-        if (account) {
-            const uid_t uid = *account;
-            tool.setChildProcessModifier([uid] {
-                if (!BecomeAccount(uid))
-                    _exit(126);
-            });
-        }
-        tool.start(QStringLiteral(LINAL_PASSWORD_TOOL), {});
-        EXPECT_TRUE(tool.waitForStarted());
-        tool.write(input);
-        tool.closeWriteChannel();
-        EXPECT_TRUE(tool.waitForFinished(60000));
-        return {tool.exitCode(), tool.readAllStandardOutput().toStdString(), tool.readAllStandardError().toStdString()};
-    }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("XDG_CONFIG_HOME");
-        environment.insert("HOME", home.path());
-        return environment;
-    }
-
-    // Root is refused a password of its own: as root, the tool then runs under another
-    // uid that owns the home. False when there is none to take.
-    bool AsTheHomesOwnAccount()
-    {
-        if (!RunningAsRoot())
-            return true;
-        account = UnusedUid();
-        if (!account || chown(QFile::encodeName(home.path()).constData(), *account, *account) != 0)
-            return false;
-        return true;
-    }
-
-    QTemporaryDir home;
-    std::optional<uid_t> account;
-};
 
 TEST_F(PasswordTool, WithoutHOMEItRefuses)
 {
@@ -274,8 +294,8 @@ TEST_F(PasswordTool, WithoutHOMEItRefuses)
 TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 {
     // Root writes into any home: as root, the tool runs under the home's own account.
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const ToolRun run = Start(Environment(), "Учитель\nУчитель\n");
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -286,8 +306,8 @@ TEST_F(PasswordTool, AnUnwritableHomeExitsNonZeroWithoutAWordOfSuccess)
 
 TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
 {
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     const ToolRun run = Start(Environment(), "Учитель 7\r\nУчитель 7\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString file = home.filePath(".config/linal-course/linal.conf");
@@ -297,9 +317,7 @@ TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
                                           P::ExeGroup | P::ReadOther | P::WriteOther | P::ExeOther;
     EXPECT_EQ(QFile::permissions(file) & mask, P::ReadOwner | P::WriteOwner);
     EXPECT_EQ(QFile::permissions(QFileInfo(file).absolutePath()) & mask, P::ReadOwner | P::WriteOwner | P::ExeOwner);
-    teacher_password::setFilesForTests({home.filePath("no-system-file"), file});
-    EXPECT_TRUE(teacher_password::matches("Учитель 7"));
-    teacher_password::clearTestFiles();
+    EXPECT_TRUE(Opens(file, "Учитель 7"));
 }
 
 TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
@@ -317,8 +335,8 @@ TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
 // the password window can take; a 50 MB line is refused like any line too long.
 TEST_F(PasswordTool, RefusesALinkedFolderOrFileAndPasswordsTheWindowCannotTake)
 {
-    if (!AsTheHomesOwnAccount())
-        GTEST_SKIP() << "no account other than root to run the tool as";
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
     const QByteArray tooLong = QByteArray::fromStdString(kTooLong);
     const QByteArray huge(50 * 1024 * 1024, 'x');
     const struct {
@@ -365,6 +383,57 @@ TEST_F(PasswordTool, RefusesALinkedFolderOrFileAndPasswordsTheWindowCannotTake)
         EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out.substr(0, 300);
         EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing written where a link points";
         EXPECT_FALSE(QFileInfo(caseHome.filePath(".config/linal-course/linal.conf")).isFile());
+    }
+}
+
+// The tool itself refuses a linked ~/.config: before, it wrote into another account's
+// folder open to all through it, and that account then put its own record in place.
+TEST_F(PasswordTool, RefusesASettingsFolderThatIsALinkOrAnothers)
+{
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    // As root, the folder open to all belongs to an account besides the tool's.
+    const std::optional<uid_t> other = account ? UnusedUid(1) : std::nullopt;
+    if (account && !other)
+        GTEST_SKIP() << "no second unused uid for the folder's owner";
+    const struct {
+        const char* name;
+        bool link;
+        const char* says;
+    } cases[] = {
+        {"~/.config a link to a folder open to all", true, "символическая ссылка, а не папка"},
+        {"~/.config another account's folder", false, "принадлежит другому пользователю"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.link && !other) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            continue;
+        }
+        const QDir caseHome(home.filePath(QString::number(++n)));
+        ASSERT_TRUE(QDir().mkpath(caseHome.path()));
+        const QString shared = c.link ? caseHome.filePath("shared") : caseHome.filePath(".config");
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(shared, caseHome.filePath(".config")));
+        }
+        if (account && other) {
+            const uid_t own = *account;
+            const uid_t others = *other;
+            ASSERT_EQ(chown(QFile::encodeName(caseHome.path()).constData(), own, own), 0);
+            ASSERT_EQ(lchown(QFile::encodeName(caseHome.filePath(".config")).constData(), own, own), 0);
+            ASSERT_EQ(chown(QFile::encodeName(shared).constData(), others, others), 0);
+        }
+        QProcessEnvironment environment = Environment();
+        environment.insert("HOME", caseHome.path());
+        const ToolRun run = Start(environment, "Учитель\nУчитель\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out;
+        EXPECT_TRUE(QDir(shared).isEmpty()) << "nothing written into the folder open to all";
     }
 }
 

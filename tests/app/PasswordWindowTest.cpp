@@ -4,8 +4,10 @@
 #include "tests/app/PasswordFiles.h"
 #include "tests/app/SettingsFixture.h"
 #include "app/TeacherPassword.h"
+#include "tests/support/UnusedUid.h"
 #include <QFile>
 #include <QLineEdit>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -219,6 +221,70 @@ TEST_F(PasswordWindowTest, AFifoInPlaceOfTheSettingsFileSaysSoAndOpensNothing)
     EXPECT_EQ(script.MessageBoxes()[0].text, teacher_password::malformedMessage().toStdString());
     EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
     EXPECT_TRUE(script.Problems().empty());
+}
+
+// A system record someone besides root could change, or a dangling link in its place,
+// opens nothing: neither the administrator's password nor the student's own, whose file
+// would otherwise be in force. The window names what to mend. So does a linked ~/.config.
+TEST_F(PasswordWindowTest, ARecordSomeoneElseCouldChangeOpensNothing)
+{
+    const std::optional<uid_t> student = UnusedUid();
+    using Path = std::function<QString(const PasswordFiles&)>;
+    const Path file = [](const PasswordFiles& f) { return f.files.system; };
+    const Path folder = [](const PasswordFiles& f) { return QFileInfo(f.files.system).absolutePath(); };
+    const Path config = [](const PasswordFiles& f) {
+        return QFileInfo(QFileInfo(f.files.user).absolutePath()).absolutePath();
+    };
+    const struct {
+        const char* name;
+        bool needsStudent;
+        std::function<void(const PasswordFiles&)> make;
+        Path culprit;
+    } cases[] = {
+        {"the system file a student's", true,
+         [&](const PasswordFiles& f) { ASSERT_EQ(chown(QFile::encodeName(file(f)).constData(), *student, *student), 0); },
+         file},
+        {"the system folder 0777", false,
+         [&](const PasswordFiles& f) { ASSERT_EQ(chmod(QFile::encodeName(folder(f)).constData(), 0777), 0); }, folder},
+        {"the system folder a link that leads nowhere", false,
+         [&](const PasswordFiles& f) {
+             ASSERT_TRUE(QDir(folder(f)).removeRecursively());
+             ASSERT_TRUE(QFile::link(folder(f) + ".gone", folder(f)));
+         },
+         folder},
+        {"no system folder, ~/.config a link", false,
+         [&](const PasswordFiles& f) {
+             ASSERT_TRUE(QDir(folder(f)).removeRecursively());
+             ASSERT_TRUE(QDir().rename(config(f), config(f) + ".real"));
+             ASSERT_TRUE(QFile::link(config(f) + ".real", config(f)));
+         },
+         config},
+    };
+    Start();
+    std::size_t boxes = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsStudent && (!RunningAsRoot() || !student)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            continue;
+        }
+        const PasswordFiles scoped;
+        scoped.store(teacher_password::Scope::User, "Студент");
+        scoped.store(teacher_password::Scope::System, "Администратор");
+        c.make(scoped);
+        for (const char* typed : {"Студент", "Администратор"}) {
+            SCOPED_TRACE(typed);
+            Compose(3, [&] {
+                ui::UserType(Form_parol->Edit1, typed);
+                ui::UserClick(Form_parol->Button1);
+            });
+            ASSERT_EQ(script.MessageBoxes().size(), ++boxes);
+            const std::string text = script.MessageBoxes().back().text;
+            EXPECT_EQ(text.rfind("Пароль преподавателя задан неправильно", 0), 0u) << text;
+            EXPECT_NE(text.find(c.culprit(scoped).toStdString() + " "), std::string::npos) << text;
+            EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
+        }
+    }
 }
 
 // The password tool refuses longer passwords, as this field could never hold them.

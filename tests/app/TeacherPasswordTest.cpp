@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -273,6 +274,177 @@ TEST(TeacherPasswordUnseen, ASystemFileThisAccountCannotSeeOpensNothing)
         EXPECT_EQ(seen.status, c.seen.status);
         EXPECT_EQ(seen.userPasswordOpens, c.seen.userPasswordOpens);
         EXPECT_EQ(seen.systemInForce, c.seen.systemInForce);
+    }
+}
+
+// Whose password opens the answers.
+enum class Opens { Administrator, Student, Nothing };
+
+constexpr const char* kAdministrators = "Администратор";
+
+// A system record set up as an administrator's mistake or a student's doing left it. The
+// student's own password is in the user's file throughout, and in the student's folder,
+// which the student owns.
+struct SystemSetUp {
+    PasswordFiles files;
+    uid_t student = 0;
+    QString file = files.files.system;
+    QString folder = QFileInfo(file).absolutePath();
+    QString above = QFileInfo(folder).absolutePath();
+    QString studentsFolder = files.dir.filePath("student");
+
+    void GiveToStudent(const QString& path) const
+    {
+        ASSERT_EQ(lchown(QFile::encodeName(path).constData(), student, student), 0) << path.toStdString();
+    }
+    void Mode(const QString& path, mode_t mode) const
+    {
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+    }
+    void Link(const QString& target, const QString& at) const
+    {
+        QDir(at).removeRecursively();
+        QFile::remove(at);
+        ASSERT_TRUE(QFile::link(target, at)) << at.toStdString();
+    }
+};
+
+// The system record counts only while root alone can change it and every folder on the
+// way: otherwise a student puts a record of their own in its place. Nor is a dangling
+// link there "no system password", which would hand the decision to the student's own
+// file. Anything else reads as malformed, naming what to mend, and nothing opens.
+TEST(TeacherPasswordSetUp, TheSystemRecordCountsOnlyWhileRootAloneCanChangeIt)
+{
+    const std::optional<uid_t> student = UnusedUid();
+    const struct {
+        const char* name;
+        bool needsStudent;
+        std::function<void(const SystemSetUp&)> make;
+        Status status;
+        Opens opens;
+        std::function<QString(const SystemSetUp&)> culprit; // named in the message
+    } cases[] = {
+        {"a sound set-up", false, [](const SystemSetUp&) {}, Status::Ready, Opens::Administrator, nullptr},
+        {"no system folder", false, [](const SystemSetUp& s) { QDir(s.folder).removeRecursively(); }, Status::Ready,
+         Opens::Student, nullptr},
+        {"no system file", false, [](const SystemSetUp& s) { QFile::remove(s.file); }, Status::Ready, Opens::Student,
+         nullptr},
+        {"root's link to root's folder", false,
+         [](const SystemSetUp& s) {
+             ASSERT_TRUE(QDir().rename(s.folder, s.above + "/real"));
+             s.Link("real", s.folder);
+         },
+         Status::Ready, Opens::Administrator, nullptr},
+        {"a folder above sticky and open to all, as /tmp", false, [](const SystemSetUp& s) { s.Mode(s.above, 01777); },
+         Status::Ready, Opens::Administrator, nullptr},
+        {"the file a student's", true, [](const SystemSetUp& s) { s.GiveToStudent(s.file); }, Status::Malformed,
+         Opens::Nothing, [](const SystemSetUp& s) { return s.file; }},
+        {"the folder a student's", true, [](const SystemSetUp& s) { s.GiveToStudent(s.folder); }, Status::Malformed,
+         Opens::Nothing, [](const SystemSetUp& s) { return s.folder; }},
+        {"a folder above a student's", true, [](const SystemSetUp& s) { s.GiveToStudent(s.above); },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.above; }},
+        {"the folder 0777", false, [](const SystemSetUp& s) { s.Mode(s.folder, 0777); }, Status::Malformed,
+         Opens::Nothing, [](const SystemSetUp& s) { return s.folder; }},
+        {"the folder writable by its group", false, [](const SystemSetUp& s) { s.Mode(s.folder, 0775); },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.folder; }},
+        {"the file 0666", false, [](const SystemSetUp& s) { s.Mode(s.file, 0666); }, Status::Malformed, Opens::Nothing,
+         [](const SystemSetUp& s) { return s.file; }},
+        {"a folder above 0777, not sticky", false, [](const SystemSetUp& s) { s.Mode(s.above, 0777); },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.above; }},
+        {"the folder a link to a student's folder", true,
+         [](const SystemSetUp& s) { s.Link(s.studentsFolder, s.folder); }, Status::Malformed, Opens::Nothing,
+         [](const SystemSetUp& s) { return s.studentsFolder; }},
+        {"the file a link to a student's file", true,
+         [](const SystemSetUp& s) { s.Link(s.studentsFolder + "/linal.conf", s.file); }, Status::Malformed,
+         Opens::Nothing, [](const SystemSetUp& s) { return s.studentsFolder; }},
+        {"the folder a student's link to root's folder", true,
+         [](const SystemSetUp& s) {
+             ASSERT_TRUE(QDir().rename(s.folder, s.above + "/real"));
+             s.Link("real", s.folder);
+             s.GiveToStudent(s.folder);
+         },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.folder; }},
+        {"the folder a link that leads nowhere", false, [](const SystemSetUp& s) { s.Link(s.above + "/gone", s.folder); },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.folder; }},
+        {"the file a link that leads nowhere", false, [](const SystemSetUp& s) { s.Link(s.folder + "/gone", s.file); },
+         Status::Malformed, Opens::Nothing, [](const SystemSetUp& s) { return s.file; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsStudent && (!RunningAsRoot() || !student)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            continue;
+        }
+        SystemSetUp s;
+        s.student = student.value_or(0);
+        s.files.store(Scope::User, kStudentsOwn);
+        s.files.store(Scope::System, kAdministrators);
+        ASSERT_TRUE(QDir().mkpath(s.studentsFolder));
+        Put(s.studentsFolder + "/linal.conf", QByteArray("hash=") + password_hash::hash(kStudentsOwn)->c_str() + "\n");
+        if (c.needsStudent) {
+            s.GiveToStudent(s.studentsFolder);
+            s.GiveToStudent(s.studentsFolder + "/linal.conf");
+        }
+        c.make(s);
+        EXPECT_EQ(teacher_password::status(), c.status);
+        EXPECT_EQ(teacher_password::matches(kAdministrators), c.opens == Opens::Administrator);
+        EXPECT_EQ(teacher_password::matches(kStudentsOwn), c.opens == Opens::Student);
+        if (c.status == Status::Malformed) {
+            const QString message = teacher_password::malformedMessage();
+            EXPECT_TRUE(message.startsWith("Пароль преподавателя задан неправильно")) << message.toStdString();
+            EXPECT_TRUE(message.contains(c.culprit(s) + " ") || message.contains(c.culprit(s) + ","))
+                << message.toStdString();
+            EXPECT_EQ(teacher_password::fileInForce(), s.file);
+        }
+    }
+}
+
+// The account's own record counts only when reached through folders of its own, none
+// a link: through a linked or another account's settings folder (~/.config), another
+// account could put its record in place of the teacher's.
+TEST(TeacherPasswordSetUp, TheUserRecordCountsOnlyInFoldersOfTheAccountsOwn)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    const struct {
+        const char* name;
+        bool needsOther;
+        const char* moved; // what is moved to "elsewhere" and linked back, or given to the other account
+        bool link;
+        Status status;
+    } cases[] = {
+        {"all the account's own", false, nullptr, false, Status::Ready},
+        {"~/.config a link", false, "home/.config", true, Status::Malformed},
+        {"the program's folder a link", false, "home/.config/linal-course", true, Status::Malformed},
+        {"the file a link", false, "home/.config/linal-course/linal.conf", true, Status::Malformed},
+        {"~/.config another account's", true, "home/.config", false, Status::Malformed},
+        {"~/.config a link to another account's folder", true, "home/.config", true, Status::Malformed},
+        {"the file another account's", true, "home/.config/linal-course/linal.conf", false, Status::Malformed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOther && (!RunningAsRoot() || !other)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            continue;
+        }
+        PasswordFiles files;
+        files.store(Scope::User, kStudentsOwn);
+        if (c.moved) {
+            const QString moved = files.dir.filePath(c.moved);
+            const QString elsewhere = files.dir.filePath("elsewhere");
+            if (c.link) {
+                ASSERT_TRUE(QDir().rename(moved, elsewhere));
+                ASSERT_TRUE(QFile::link(elsewhere, moved));
+            }
+            if (c.needsOther) {
+                ASSERT_EQ(chown(QFile::encodeName(c.link ? elsewhere : moved).constData(), *other, *other), 0);
+            }
+        }
+        EXPECT_EQ(teacher_password::status(), c.status);
+        EXPECT_EQ(teacher_password::matches(kStudentsOwn), c.status == Status::Ready);
+        if (c.status == Status::Malformed) {
+            EXPECT_TRUE(teacher_password::malformedMessage().contains(files.dir.filePath(c.moved)))
+                << teacher_password::malformedMessage().toStdString();
+        }
     }
 }
 

@@ -256,8 +256,8 @@ TEST_F(OutputSaveTest, AnotherAccountsFolderLinkOnTheWayIsRefused)
 TEST_F(OutputSaveTest, AnotherAccountsEntryInAStickyFolderIsNamed)
 {
     const std::optional<uid_t> owner = UnusedUid();
-    const std::optional<uid_t> teacher = owner ? UnusedUid(*owner + 1) : std::nullopt;
-    if (geteuid() != 0 || !teacher)
+    const std::optional<uid_t> teacher = UnusedUid(1);
+    if (geteuid() != 0 || !owner || !teacher)
         GTEST_SKIP() << "entries of two other accounts need root";
     using Entry = ui::SaveObstacle::Entry;
     ASSERT_EQ(chmod(QFile::encodeName(work.path()).constData(), 0755), 0);

@@ -6,11 +6,12 @@
 #include <pwd.h>
 #include <sys/types.h>
 
-// The first at or after `from`: a second account is UnusedUid(*UnusedUid() + 1).
-inline std::optional<uid_t> UnusedUid(uid_t from = 61000)
+// The first such uid, or with `skip` the one after `skip` others, for a test that needs
+// two accounts besides root.
+inline std::optional<uid_t> UnusedUid(int skip = 0)
 {
-    for (uid_t uid = from; uid < 62000; ++uid)
-        if (!getpwuid(uid))
+    for (uid_t uid = 61000; uid < 62000; ++uid)
+        if (!getpwuid(uid) && skip-- == 0)
             return uid;
     return std::nullopt;
 }

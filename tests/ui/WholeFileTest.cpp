@@ -264,8 +264,8 @@ TEST(WholeFileTest, EveryLinkOnTheWayIsFollowedOnlyWhileItIsTrusted)
 TEST(WholeFileTest, AnotherAccountsEntryInAStickyFolderIsTheObstacle)
 {
     const std::optional<uid_t> owner = UnusedUid();
-    const std::optional<uid_t> saver = owner ? UnusedUid(*owner + 1) : std::nullopt;
-    if (geteuid() != 0 || !saver)
+    const std::optional<uid_t> saver = UnusedUid(1);
+    if (geteuid() != 0 || !owner || !saver)
         GTEST_SKIP() << "entries of two other accounts need root";
     using Kind = ui::SaveObstacle::Kind;
     using Entry = ui::SaveObstacle::Entry;
