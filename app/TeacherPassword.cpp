@@ -325,6 +325,26 @@ QString unmatchableReason(const QString& password)
     return {};
 }
 
+namespace {
+
+// A folder above the system one that other accounts cannot pass (an /etc/xdg made 0700
+// under root's umask 077) would keep the record from every account but root's: each
+// would be told that the password is set wrong.
+QString closedToOthers(const QString& realFolder)
+{
+    for (QString folder = realFolder;; folder = folderOf(folder)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & S_IXOTH) == 0)
+            return QStringLiteral("папка %1 закрыта для других учётных записей (права %2): пароль не прочитал бы "
+                                  "никто, кроме root; откройте её командой chmod o+rx %1")
+                .arg(folder, QString::number(info.st_mode & 07777, 8));
+        if (folder == QLatin1String("/") || folder.isEmpty())
+            return {};
+    }
+}
+
+} // namespace
+
 QString obstacleToStore(Scope scope)
 {
     const QString path = pathFor(scope);
@@ -337,6 +357,8 @@ QString obstacleToStore(Scope scope)
         const roots_path::Walk walk = roots_path::walk(parent, roots_path::Kind::Folder, testAdministrator());
         if (walk.end == roots_path::Walk::End::Faulty)
             return walk.fault;
+        if (QString why = closedToOthers(walk.real); !why.isEmpty())
+            return why;
     } else if (::lstat(QFile::encodeName(parent).constData(), &info) == 0) {
         if (QString why = refusal(scope, parent, info, true); !why.isEmpty())
             return why;

@@ -8,13 +8,19 @@
 #include <unistd.h>
 
 // Both password files inside a temporary folder, never the machine's own; each in a
-// folder of its own, since storing sets the folder's mode.
+// folder of its own, since storing sets the folder's mode. The folder is open to every
+// account, as the folders above the system file must be.
 struct PasswordFiles {
     QTemporaryDir dir;
     teacher_password::Files files{dir.filePath("etc/linal-course/linal.conf"),
                                   dir.filePath("home/.config/linal-course/linal.conf")};
 
-    PasswordFiles() { teacher_password::setFilesForTests(files); }
+    PasswordFiles()
+    {
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        teacher_password::setFilesForTests(files);
+    }
     ~PasswordFiles() { teacher_password::clearTestFiles(); }
     PasswordFiles(const PasswordFiles&) = delete;
     PasswordFiles& operator=(const PasswordFiles&) = delete;

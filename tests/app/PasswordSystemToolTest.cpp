@@ -76,7 +76,8 @@ mode_t ModeOf(const char* path)
 
 // linal-password --system writes only where root alone can change the record: /etc/xdg
 // and every folder above it must be root's and closed to others' writing, and a link there
-// counts only if root's and leading to such a folder. Before, with /etc/xdg a student's
+// counts only if root's and leading to such a folder; and only where every account can
+// read it. Before, with /etc/xdg a student's
 // folder or a link to one, the tool said "Пароль сохранён" and the student swapped in
 // their own record.
 TEST_F(PasswordTool, TheSystemStoreRefusesAnEtcXdgSomeoneElseCouldChange)
@@ -119,6 +120,13 @@ TEST_F(PasswordTool, TheSystemStoreRefusesAnEtcXdgSomeoneElseCouldChange)
              return etc.Xdg();
          },
          "в папку /etc/xdg может писать не только root"},
+        {"/etc/xdg root's, closed to others as umask 077 made it",
+         [&](const StandInEtc& etc, const QString&) {
+             QDir().mkpath(etc.Xdg());
+             ::chmod(QFile::encodeName(etc.Xdg()).constData(), 0700);
+             return etc.Xdg();
+         },
+         "папка /etc/xdg закрыта для других учётных записей (права 700)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
