@@ -1,6 +1,7 @@
 #include "app/TeacherPassword.h"
 #include "app/PasswordHash.h"
 #include "app/RootsPath.h"
+#include "ui/Descriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 namespace teacher_password {
 namespace {
+
+using ui::Descriptor;
 
 constexpr char kKey[] = "hash=";
 // A settings file is a few lines; a bigger one is not ours and is not read whole.
@@ -39,28 +42,6 @@ QString pathFor(Scope scope) { return scope == Scope::System ? files().system : 
 QString reason(int error) { return qt_error_string(error); }
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
-
-// Closes a descriptor of the system's when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 // Why the scope's folder or file, as found, may not be written: a symbolic link, or in
 // the user scope another account's. The system folder of another account is taken

@@ -10,27 +10,6 @@
 
 namespace ui {
 
-namespace detail {
-
-Descriptor::~Descriptor()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
-{
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-} // namespace detail
-
 namespace {
 
 // As many links as the system itself follows in one path.
@@ -66,14 +45,14 @@ std::string Joined(const std::string& folder, const std::string& name)
     return folder.empty() ? name : folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
-detail::Descriptor OpenFolder(int at, const char* name)
+Descriptor OpenFolder(int at, const char* name)
 {
-    return detail::Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-detail::Descriptor OpenStart(bool absolute)
+Descriptor OpenStart(bool absolute)
 {
-    return detail::Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<std::string> LinkTarget(int at, const std::string& name)

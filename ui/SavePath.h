@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/Descriptor.h"
 #include <string>
 
 namespace ui {
@@ -26,27 +27,11 @@ SaveObstacle ObstacleToSave(const std::string& utf8FileName);
 
 namespace detail {
 
-// Closes a descriptor of the system's when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor();
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor& operator=(Descriptor&& other) noexcept;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
 // Where a save writes: the folder that holds the file, opened, and the file's name in it.
 // Everything after is done through the folder's descriptor, so a link that someone puts
 // on the way after the path was followed is never followed.
 struct SaveLocation {
-    Descriptor folder;
+    ui::Descriptor folder;
     std::string name;      // native bytes; also set when a folder stands at the name
     std::string shownName; // UTF-8, for the obstacle
     int refused = 0;       // an errno: the save cannot go there
