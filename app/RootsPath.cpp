@@ -57,6 +57,16 @@ QString notTheAdministrators(const QString& path, const struct stat& info, uid_t
                   : QStringLiteral("файл %1 может изменить не только root (права %2)").arg(path, modeText(info.st_mode));
 }
 
+Walk found(const QString& real, const struct stat& info)
+{
+    Walk result;
+    result.end = Walk::End::Found;
+    result.real = real;
+    result.device = info.st_dev;
+    result.inode = info.st_ino;
+    return result;
+}
+
 std::deque<Name> namesOf(const QString& path, const QString& link)
 {
     std::deque<Name> names;
@@ -141,24 +151,14 @@ Walk walk(const QString& path, Kind kind, uid_t owner)
             return faulty(QStringLiteral("%1 — не папка").arg(candidate));
         if (kind != Kind::File || !S_ISREG(info.st_mode))
             return faulty(QStringLiteral("%1 — не обычный файл").arg(candidate));
-        Walk result;
-        result.end = Walk::End::Found;
-        result.real = candidate;
-        result.device = info.st_dev;
-        result.inode = info.st_ino;
-        return result;
+        return found(candidate, info);
     }
     // The names ended on a folder.
     if (kind != Kind::Folder)
         return faulty(QStringLiteral("%1 — папка, а не файл").arg(current));
     if (::lstat(QFile::encodeName(current).constData(), &info) != 0)
         return faulty(QStringLiteral("%1: %2").arg(current, qt_error_string(errno)));
-    Walk result;
-    result.end = Walk::End::Found;
-    result.real = current;
-    result.device = info.st_dev;
-    result.inode = info.st_ino;
-    return result;
+    return found(current, info);
 }
 
 } // namespace roots_path
