@@ -74,8 +74,9 @@ void LayOutAnalitFrame(Window& w, const std::string& caption, ui::Label& verdict
     w.Button2.SetBounds(363, 2, 160, 24);
 }
 
-// The points of task 2's line have thirds: two decimals and a minus sign.
-constexpr int kLinePointWidth = 42;
+// Task 2's points and directions are decimals, any point of the line and any multiple of
+// its direction: two places, two digits before them and a minus sign (-15,67).
+constexpr int kLineDecimalWidth = 45;
 
 // "d = " and the distance field.
 inline void DistanceRow(FieldCaptions& c, ui::Container& box, ui::Edit& field, int y)
@@ -94,9 +95,9 @@ void LineEquationGroups(Window& w, FieldCaptions& c, ui::Container& box, int can
     for (int i = 0; i < 3; ++i) {
         const int x = 6 + i * 96;
         c.Add(box, names[i], x, canonicalTop + 20);
-        PlaceField(*tops[i], x + 24, canonicalTop + 18, kLinePointWidth);
+        PlaceField(*tops[i], x + 24, canonicalTop + 18, kLineDecimalWidth);
         c.Add(box, "_________ ", x + 4, canonicalTop + 30, 11);
-        PlaceField(*bottoms[i], x + 16, canonicalTop + 46);
+        PlaceField(*bottoms[i], x + 16, canonicalTop + 46, kLineDecimalWidth);
         if (i < 2)
             c.Add(box, "=", x + 82, canonicalTop + 34);
     }
@@ -107,10 +108,10 @@ void LineEquationGroups(Window& w, FieldCaptions& c, ui::Container& box, int can
     for (int i = 0; i < 3; ++i) {
         const int y = parametricTop + 18 + i * 24;
         c.Add(box, rows[i], 20, y + 2);
-        PlaceField(*points[i], 50, y, kLinePointWidth);
-        c.Add(box, "+", 94, y, 16);
-        PlaceField(*directions[i], 108, y);
-        c.Add(box, "t", 152, y + 2);
+        PlaceField(*points[i], 50, y, kLineDecimalWidth);
+        c.Add(box, "+", 97, y, 16);
+        PlaceField(*directions[i], 111, y, kLineDecimalWidth);
+        c.Add(box, "t", 160, y + 2);
     }
 }
 
@@ -127,10 +128,12 @@ void PlaneGroups(Window& w, FieldCaptions& c, ui::Container& box, int planeTop, 
 {
     ui::Edit* const coefficients[] = {&w.Edit32, &w.Edit33, &w.Edit34, &w.Edit35};
     const char* after[] = {"x +", "y +", "z +", "= 0"};
+    // D, the other sign's -n·M0 too, reaches four digits and a sign (-1043).
     int x = 6;
     for (int i = 0; i < 4; ++i) {
-        PlaceField(*coefficients[i], x, planeTop, 36);
-        c.Add(box, after[i], x + 38, planeTop + 2);
+        const int width = i == 3 ? 42 : 36;
+        PlaceField(*coefficients[i], x, planeTop, width);
+        c.Add(box, after[i], x + width + 2, planeTop + 2);
         x += 70;
     }
     w.RadioButton1.SetCaption("точка принадлежит");

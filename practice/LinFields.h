@@ -11,6 +11,9 @@ namespace practice {
 template <class T>
 using Grid3 = std::array<T, 9>; // row by row
 
+// An eigenvector's components, any multiple of it, take two decimals and a sign: -10,33.
+constexpr int kEigenvectorWidth = 56;
+
 // Appends a 3x3 grid of fields, row by row, into the matrix.
 inline void AddGrid(AnswerFields& fields, const Grid3<ui::Edit*>& rowByRow, Mat3& matrix)
 {

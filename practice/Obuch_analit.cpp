@@ -28,11 +28,13 @@ TForm_ob_an::TForm_ob_an() : PracticeForm("Form_ob_an")
 
     // Tab 2: a point of the line, the normals and their cross product, the two equations.
     c.Add(AnswerBox2, "Найдите точку принадлежащую прямой:", 6, 2, kHeading);
-    practice::PointRow(c, AnswerBox2, "M", {&Edit76, &Edit77, &Edit78}, 18, practice::kLinePointWidth);
+    practice::PointRow(c, AnswerBox2, "M", {&Edit76, &Edit77, &Edit78}, 18, practice::kLineDecimalWidth);
     c.Add(AnswerBox2, "Найдите направляющий вектор прямой:", 6, 44, kHeading);
-    c.Triple(AnswerBox2, "n₁ =", 90, {&Edit79, &Edit80, &Edit81}, 6, 60);
-    c.Triple(AnswerBox2, "n₂ =", 90, {&Edit82, &Edit83, &Edit84}, 6, 84);
-    c.Triple(AnswerBox2, "S =[n₁, n₂]=", 90, {&Edit85, &Edit86, &Edit87}, 6, 108);
+    // Float fields as wide as the equations' below, for a decimal typed with its two places (-17,00).
+    constexpr int width = practice::kLineDecimalWidth;
+    c.Triple(AnswerBox2, "n₁ =", 90, {&Edit79, &Edit80, &Edit81}, 6, 60, "{", "}", 0, width);
+    c.Triple(AnswerBox2, "n₂ =", 90, {&Edit82, &Edit83, &Edit84}, 6, 84, "{", "}", 0, width);
+    c.Triple(AnswerBox2, "S =[n₁, n₂]=", 90, {&Edit85, &Edit86, &Edit87}, 6, 108, "{", "}", 0, width);
     practice::LineEquationGroups(*this, c, AnswerBox2, 136, 212);
 
     // Tab 3: the line's parametric equations, the parameter of the intersection, the point.
@@ -86,8 +88,9 @@ TForm_ob_an::TForm_ob_an() : PracticeForm("Form_ob_an")
     // Tab 6: directions and points of both lines, M1M2, the mixed and cross products, d.
     c.Add(AnswerBox6, "Найдите направляющие вектора ", 6, 2, kHeading);
     c.Add(AnswerBox6, "прямых l₁ и l₂:", 6, 18, kHeading);
-    c.Triple(AnswerBox6, "S₁=", 56, {&Edit91, &Edit92, &Edit93}, 12, 36);
-    c.Triple(AnswerBox6, "S₂=", 56, {&Edit94, &Edit95, &Edit96}, 12, 60);
+    // The directions reach four digits and a sign (-1184).
+    c.Triple(AnswerBox6, "S₁=", 56, {&Edit91, &Edit92, &Edit93}, 12, 36, "{", "}", 0, 42);
+    c.Triple(AnswerBox6, "S₂=", 56, {&Edit94, &Edit95, &Edit96}, 12, 60, "{", "}", 0, 42);
     c.Add(AnswerBox6, "Найдите точки на прямых", 6, 88, kHeading);
     c.Add(AnswerBox6, "M₁ на l₁ и M₂ на l₂:", 6, 104, kHeading);
     practice::PointRow(c, AnswerBox6, "M₁", {&Edit49, &Edit50, &Edit51}, 122);

@@ -13,8 +13,8 @@ void Underline(ui::Label& label)
     label.SetFont(font);
 }
 
-// A determinant of task 3 has up to three digits and a sign.
-constexpr int kDetWidth = 39;
+// A determinant of task 3 has up to three digits and a sign (-179).
+constexpr int kDetWidth = 42;
 
 void PlaceColumn(const std::array<ui::Edit*, 5>& edits, int x, int y, int step)
 {
@@ -87,7 +87,8 @@ void TForm_ob_la::LayOutTabs1To3()
             captions_.Add(Panel23, x, top + 24, j == 1 ? "+" : "=");
     }
     // The third line repeats the multipliers, each as wide as a matrix entry with its
-    // sign, before the minors' values of up to three digits and a sign.
+    // sign, before the minors' values of up to three digits and a sign (-215). The line
+    // fills the panel, so the values keep the window's font, which leaves room to spare.
     const char* signs[] = {"-", "+", "-", "="};
     ui::Label* copies[] = {&Label16, &Label17, &Label18, &Label19};
     ui::Edit* values[] = {&Edit65, &Edit66, &Edit67, &Edit68};
@@ -100,6 +101,7 @@ void TForm_ob_la::LayOutTabs1To3()
         copies[j]->SetBounds(x + 1, 158, copyWidth, 16);
         x = captions_.Add(Panel23, x + copyWidth + 2, 158, "*", 13);
         values[j]->SetBounds(x + 1, 155, valueWidth, 21);
+        values[j]->SetFont(practice::kLinFormFont);
         values[j]->SetMaxLength(4);
         x = captions_.Add(Panel23, x + valueWidth + 3, 158, signs[j], 13) + 2;
     }
@@ -124,8 +126,8 @@ void TForm_ob_la::LayOutTabs1To3()
         captions_.AddIndexed(inverse.panel, 2, 4, inverse.name + std::string("  ="), inverse.name, "-1", true);
         captions_.Add(inverse.panel, 8, 40, " 1 ");
         Underline(captions_.Last());
-        inverse.det.SetBounds(2, 62, kDetWidth, 21); // clear of the adjugate at 44
-        practice::PlaceLinGrid(inverse.adj, 44, 10, 34, 38, 26);
+        inverse.det.SetBounds(2, 62, kDetWidth, 21); // clear of the adjugate at 47
+        practice::PlaceLinGrid(inverse.adj, 47, 10, 34, 38, 26);
     }
     Panel26.SetBounds(0, 110, 325, 84);
     Label26.SetFont(practice::LinCaptionFont(16));
@@ -147,7 +149,8 @@ void TForm_ob_la::LayOutTabs1To3()
     practice::PlaceLabel(Label27, fraction + 4, 18);
     Edit98.SetBounds(fraction, 40, kDetWidth, 21);
     Edit98.SetReadOnly(true);
-    practice::PlaceLinGrid(MatrixEdits(Matrix::AdjAC), std::max(118, fraction + kDetWidth + 4), 4, 50, 56, 26);
+    // A^-1 C reaches four digits and a sign (-1064).
+    practice::PlaceLinGrid(MatrixEdits(Matrix::AdjAC), std::max(118, fraction + kDetWidth + 4), 4, 52, 56, 26);
     Panel27.SetBounds(0, 194, 325, 79);
     // Each raised "-1" has its own room after its letter, clear of the letter that follows.
     int end = captions_.Add(Panel27, 2, 30, "X=A");
@@ -189,8 +192,9 @@ void TForm_ob_la::LayOutTabs4To9()
 
     // Tab 7: ranks, the general solution by free variables, the particular solution. The
     // general solution's coefficients and constants reach three digits, two decimals and a
-    // sign (-118,33), whichever variables are free. Four such fields in the bold face would
-    // not fit a row beside their captions, so these keep the window's font, in the wider panel.
+    // sign (-361,00), whichever variables are free. Four such fields in the bold face would
+    // not fit a row beside their captions, so these keep the window's font, in the wider
+    // panel, and the narrow text margins.
     constexpr int panelWidth = practice::kWideAnswerPanelWidth;
     AnswerPanel7.SetBounds(200, 8, panelWidth, 273);
     Panel45.SetBounds(0, 0, panelWidth, 32);
@@ -227,11 +231,12 @@ void TForm_ob_la::LayOutTabs4To9()
         practice::PlaceLabel(row.free, 8, top + 4);
         row.panel.SetBounds(0, top, panelWidth, 29);
         row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
-        constexpr int generalWidth = 49;
+        constexpr int generalWidth = 50;
         int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
         for (int c = 0; c < 4; ++c) {
             ui::Edit& edit = *row.edits[static_cast<std::size_t>(c)];
             edit.SetFont(practice::kLinFormFont);
+            edit.NarrowTextMargins();
             edit.SetBounds(x + 2, 3, generalWidth, 21);
             if (c < 3)
                 x = captions_.Add(row.panel, x + generalWidth + 4, 5, row.captions[c + 1]);
@@ -269,9 +274,8 @@ void TForm_ob_la::LayOutTabs4To9()
         x = captions_.AddIndexed(panel, 4, 12, "λ =", "λ", index, false);
         pair[0]->SetBounds(x + 2, 10, 40, 21);
         x = captions_.AddIndexed(panel, 4, 100, "h =", "h", index, false);
-        // An eigenvector with last component 1 takes two decimals: -10,33.
         for (std::size_t i = 0; i < 3; ++i)
-            pair[i + 1]->SetBounds(x + 2, 64 + 34 * static_cast<int>(i), 53, 21);
+            pair[i + 1]->SetBounds(x + 2, 64 + 34 * static_cast<int>(i), practice::kEigenvectorWidth, 21);
     }
 
     // Tab 9: A², then a·A² beside b·A, then f(A).
@@ -283,7 +287,8 @@ void TForm_ob_la::LayOutTabs4To9()
         practice::Grid3<ui::Edit*> cells;
     };
     // a·A² reaches three digits and a sign (-144): in the bold face its grid would not fit
-    // beside b·A, so the two middle grids keep the window's font, a·A² in the wider half.
+    // beside b·A, so the two middle grids keep the window's font, a·A² in the wider half
+    // with the narrow text margins. b·A holds no more than two digits and a sign (-12).
     Panel31.SetBounds(0, 0, 313, 88);
     Panel32.SetBounds(0, 88, 164, 92);
     Panel33.SetBounds(164, 88, 149, 92);
@@ -297,9 +302,12 @@ void TForm_ob_la::LayOutTabs4To9()
         const int left = *grid.power ? captions_.AddIndexed(grid.panel, 2, 32, grid.caption, grid.lead, grid.power, true)
                                : captions_.Add(grid.panel, 2, 32, grid.caption);
         const bool aA2 = &grid.panel == &Panel32;
-        practice::PlaceLinGrid(grid.cells, left + 4, 6, aA2 ? 32 : narrow ? 28 : 50, aA2 ? 33 : narrow ? 30 : 56, 27);
-        if (narrow)
-            for (ui::Edit* edit : grid.cells)
+        practice::PlaceLinGrid(grid.cells, left + 4, 6, aA2 ? 33 : narrow ? 28 : 50, aA2 ? 34 : narrow ? 30 : 56, 27);
+        for (ui::Edit* edit : grid.cells) {
+            if (narrow)
                 edit->SetFont(practice::kLinFormFont);
+            if (aA2)
+                edit->NarrowTextMargins();
+        }
     }
 }

@@ -3,6 +3,13 @@
 
 TForm_ob_vekt* Form_ob_vekt = nullptr;
 
+namespace {
+
+// A field for four digits and a sign in the window's font, with room to spare.
+constexpr int kSignedFourDigits = 42;
+
+} // namespace
+
 TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
 {
     practice::LayOutVektFrame(*this, "Обучение решению задач. Векторная алгебра.");
@@ -28,18 +35,21 @@ TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
     const char* headings[] = {"    i", "    j", "    k"};
     ui::Edit* const determinant[3][3] = {
         {&Edit8, &Edit9, &Edit10}, {&Edit11, &Edit12, &Edit13}, {&Edit14, &Edit15, &Edit16}};
+    // The rows of a and b reach four digits and a sign (-3008), and the wider rows of
+    // tab 5 (-1319) take the same width.
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             ui::Edit& field = *determinant[row][col];
-            practice::PlaceField(field, 50 + col * 46, 46 + row * 26);
+            practice::PlaceField(field, 50 + col * 46, 46 + row * 26, kSignedFourDigits);
             if (row == 0) {
                 field.SetReadOnly(true);
                 field.SetFont(practice::kVektStatementFont);
                 field.SetText(headings[col]);
             }
         }
-    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128, "{", "}", 16, 60);
-    captions_.Single(AnswerBox3, "|C| =", 50, Edit39, 8, 160);
+    // C reaches seven digits and a sign (-1675008), |C| seven digits.
+    captions_.Triple(AnswerBox3, "C  =", 42, {&Edit17, &Edit18, &Edit19}, 8, 128, "{", "}", 16, 63);
+    captions_.Single(AnswerBox3, "|C| =", 50, Edit39, 8, 160, 59);
     captions_.Triple(AnswerBox3, "орт C=", 70, {&Edit20, &Edit21, &Edit22}, 8, 192);
     // Tab 4: the sides from B, the cross product's length, |BC| and the height.
     captions_.Triple(AnswerBox4, "BA=", 46, {&Edit40, &Edit41, &Edit42}, 12, 24);
@@ -48,9 +58,9 @@ TForm_ob_vekt::TForm_ob_vekt() : PracticeForm("Form_ob_vekt")
     captions_.Single(AnswerBox4, "|BC|=", 100, Edit24, 12, 128);
     captions_.Single(AnswerBox4, "h=", 100, Edit25, 12, 160);
     // Tab 5: the edges from B, the mixed product, the base's cross product and the height.
-    captions_.Triple(AnswerBox5, "BA=", 46, {&Edit26, &Edit27, &Edit28}, 12, 16);
-    captions_.Triple(AnswerBox5, "BC=", 46, {&Edit29, &Edit30, &Edit31}, 12, 48);
-    captions_.Triple(AnswerBox5, "BD=", 46, {&Edit32, &Edit33, &Edit34}, 12, 80);
+    captions_.Triple(AnswerBox5, "BA=", 46, {&Edit26, &Edit27, &Edit28}, 12, 16, "{", "}", 0, kSignedFourDigits);
+    captions_.Triple(AnswerBox5, "BC=", 46, {&Edit29, &Edit30, &Edit31}, 12, 48, "{", "}", 0, kSignedFourDigits);
+    captions_.Triple(AnswerBox5, "BD=", 46, {&Edit32, &Edit33, &Edit34}, 12, 80, "{", "}", 0, kSignedFourDigits);
     captions_.Single(AnswerBox5, "|[BA,BC,BD]|=", 136, Edit35, 12, 120, 70);
     captions_.Single(AnswerBox5, "|[BC,BD]|=", 136, Edit36, 12, 152, 70);
     captions_.Single(AnswerBox5, "h=", 136, Edit37, 12, 184, 80);

@@ -76,9 +76,8 @@ void TForm_test_la::LayOutAnswers()
         int x = captions_.AddIndexed(AnswerPanel8, left, 20, "λ =", "λ", index, false) + 2;
         pair[0]->SetBounds(x, 18, 40, 21);
         x = captions_.AddIndexed(AnswerPanel8, left, 100, "h =", "h", index, false) + 2;
-        // An eigenvector with last component 1 takes two decimals: -10,33.
         for (std::size_t i = 0; i < 3; ++i)
-            pair[i + 1]->SetBounds(x, 70 + 30 * static_cast<int>(i), 53, 21);
+            pair[i + 1]->SetBounds(x, 70 + 30 * static_cast<int>(i), practice::kEigenvectorWidth, 21);
     }
 
     // Tab 9: f(A).

@@ -76,6 +76,8 @@ int Edit::TextWidth(const std::string& text) const
     return static_cast<int>(std::lround(QFontMetricsF(Widget()->font()).horizontalAdvance(ToQ(text))));
 }
 
+void Edit::NarrowTextMargins() { AsLine(Widget())->setTextMargins(-1, 0, -1, 0); }
+
 void Edit::SetPasswordChar(char mask) { AsLine(Widget())->setEchoMode(mask ? QLineEdit::Password : QLineEdit::Normal); }
 
 void Edit::SetColor(Color color)

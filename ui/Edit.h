@@ -20,6 +20,9 @@ public:
     int TextRoom() const;
     // How far the text runs in the edit's own font, as the edit lays it out.
     int TextWidth(const std::string& text) const;
+    // Keeps the text one pixel clear of the frame on either side instead of two, which
+    // gives its room two pixels more, for a field that cannot grow.
+    void NarrowTextMargins();
     // Every character is displayed as a mask; '\0' shows the text.
     void SetPasswordChar(char mask);
     Color BackgroundColor() const { return color_; }

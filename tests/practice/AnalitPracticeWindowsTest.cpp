@@ -355,6 +355,57 @@ TYPED_TEST(AnalitPracticeWindow, WhereTheLineLiesInThePlaneAnyPointOfItIsRight)
     });
 }
 
+// Right forms other than the generator's show whole with 3 pixels to spare and are
+// right: VariantNumber -1484273076's plane -42x + 156y - 29z + 1043 = 0 with the other
+// sign, D = -1043; VariantNumber 1662113688's direction of task 2 over one of its
+// components, typed with both places (-11.50).
+TYPED_TEST(AnalitPracticeWindow, OtherRightFormsShowWholeAndAreRight)
+{
+    const auto expectWhole = [this](int edit) {
+        const ui::Edit& field = this->Field(edit);
+        EXPECT_LE(field.TextWidth(field.Text()) + 3, field.TextRoom()) << "Edit" << edit << " " << field.Text();
+    };
+    this->Open({}, [&] {
+        constexpr std::int32_t variant = -1484273076;
+        this->W().Request.variantNumber = variant;
+        this->SwitchTo(4);
+        analit_right::Entries plane = this->Right(4, variant);
+        ASSERT_EQ((std::vector<double>{plane.at(32), plane.at(33), plane.at(34), plane.at(35)}),
+                  (std::vector<double>{-42, 156, -29, 1043}));
+        for (int edit : {32, 33, 34, 35})
+            plane[edit] = -plane[edit];
+        this->EnterAll(4, plane);
+        for (int edit : {32, 33, 34, 35})
+            expectWhole(edit);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+
+        constexpr std::int32_t lineVariant = 1662113688;
+        this->W().Request.variantNumber = lineVariant;
+        this->SwitchTo(2);
+        analit_right::Entries line = this->Right(2, lineVariant);
+        // Over its smallest component but +-1, so that the others take decimals.
+        std::vector<double> dir{line.at(10), line.at(11), line.at(12)};
+        std::vector<double> sizes;
+        for (double c : dir)
+            if (std::abs(c) > 1)
+                sizes.push_back(std::abs(c));
+        ASSERT_FALSE(sizes.empty());
+        const double over = *std::min_element(sizes.begin(), sizes.end());
+        for (int i = 0; i < 3; ++i) {
+            line[2 + 2 * i] = -dir[static_cast<std::size_t>(i)] / over;
+            line[10 + i] = -dir[static_cast<std::size_t>(i)] / over;
+        }
+        this->EnterAll(2, line);
+        for (int edit : {2, 4, 6, 10, 11, 12})
+            this->Enter(edit, ui::FloatToStrFixed(line.at(edit), 2));
+        for (int edit : this->Fields(2))
+            expectWhole(edit);
+        EXPECT_TRUE(ui::UserClick(this->W().Button2));
+        this->ExpectVerdict(true);
+    });
+}
+
 // Variant 5: |[S1, S2]| = 295.3 and d = 1.96 in task 6, |[M0M, S]| = 43.86 and d = 8.77
 // in task 7; the integer fields take the nearest integer as well as the integer part.
 TYPED_TEST(AnalitPracticeWindow, LengthFieldsTakeTheNearestInteger)

@@ -21,9 +21,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,28 +34,41 @@ namespace {
 using practice::EntryKind;
 
 constexpr std::int32_t kSweptVariants = 100000;
+// What every right answer leaves of its field's text room, so that a desktop whose font
+// hinting or glyphs run a pixel or two wider still shows its first character.
+constexpr int kSparePixels = 3;
 
-// The variants that reports of unfit fields and wrong verdicts name, then an even spread
-// over the whole 32-bit seed space (every int32 is a possible VariantNumber): the golden-ratio
-// step visits it without clusters.
+// The variants that reports of unfit fields and wrong verdicts name, and those where a
+// search of every seed found vector task 3's widest rows and cross product, then an even
+// spread over the whole 32-bit seed space (every int32 is a possible VariantNumber): the
+// golden-ratio step visits it without clusters. FIELD_FIT_SEEDS sets how many, for a
+// longer sweep by hand.
 std::vector<std::int32_t> SweptVariants()
 {
-    std::vector<std::int32_t> variants{3, 33, 75, 87, 441, 18357, 27430, -1454515973};
-    for (std::int32_t i = 0; i < kSweptVariants; ++i)
+    std::vector<std::int32_t> variants{3,     33,    75,     87,          441,         18357,       27430,     9698,
+                                       36153, 46640, 103151, -1454515973, -1484273076, -1414519807, -494730437};
+    const char* seeds = std::getenv("FIELD_FIT_SEEDS");
+    const std::int32_t count = seeds != nullptr ? std::atoi(seeds) : kSweptVariants;
+    for (std::int32_t i = 0; i < count; ++i)
         variants.push_back(std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 0x9E3779B9u));
     return variants;
 }
 
 // How a student types a value into a field of the kind: integers exactly, a decimal
-// rounded to two places in the locale's form.
-std::optional<std::string> TypedAs(EntryKind kind, double value)
+// rounded to two places in the locale's form, as short as it goes and with both places
+// written out ("-132,5" and "-132,50").
+std::vector<std::string> TypedAs(EntryKind kind, double value)
 {
-    if (kind == EntryKind::Float)
-        return practice_window::Typed(value);
+    if (kind == EntryKind::Float) {
+        const std::string shortest = practice_window::Typed(value);
+        if (value == std::trunc(value))
+            return {shortest};
+        return {shortest, ui::FloatToStrFixed(std::round(value * 100) / 100, 2)};
+    }
     const double whole = kind == EntryKind::TruncatedFloat ? std::trunc(value) : value;
     if (whole != std::trunc(whole) || std::abs(whole) > 2147483647.0)
-        return std::nullopt;
-    return ui::IntToStr(static_cast<std::int32_t>(whole));
+        return {};
+    return {ui::IntToStr(static_cast<std::int32_t>(whole))};
 }
 
 // Digits stand for one another in the look of a text.
@@ -160,9 +173,10 @@ void ExpectFit(Window& w, const std::map<int, EntryKind>& read, const Sweep& swe
                 << w.Name() << " Edit" << number << ": the right answer " << longest->text << " (VariantNumber "
                 << longest->variant << ") has " << length << " characters, the field takes " << maxLength;
         }
-        EXPECT_LE(widestRun, edit.TextRoom())
+        EXPECT_LE(widestRun + kSparePixels, edit.TextRoom())
             << w.Name() << " Edit" << number << ": the right answer " << widest->text << " (VariantNumber "
-            << widest->variant << ") runs " << widestRun << " px, the field shows " << edit.TextRoom();
+            << widest->variant << ") runs " << widestRun << " px, the field shows " << edit.TextRoom()
+            << " and should keep " << kSparePixels << " to spare";
         if (report)
             std::cout << w.Name() << "\tEdit" << number << '\t' << longest->text << '\t' << longest->variant << '\t'
                       << length << '\t' << maxLength << '\t' << widest->text << '\t' << widest->variant << '\t'
@@ -190,9 +204,10 @@ void SweepTopic(Training& training, Test& test, RightValues rightValues)
             const auto kind = kinds.find(value.field);
             if (kind == kinds.end() || !std::isfinite(value.value)) // no height of a flat pyramid
                 continue;
-            if (const auto text = TypedAs(kind->second, value.value))
-                sweep.Add(value.field, *text, variant);
-            else
+            const std::vector<std::string> texts = TypedAs(kind->second, value.value);
+            for (const std::string& text : texts)
+                sweep.Add(value.field, text, variant);
+            if (texts.empty())
                 untypeable.try_emplace(value.field, variant);
         }
     for (const auto& [field, variant] : untypeable)
@@ -214,6 +229,35 @@ TEST(FieldFit, AnalyticGeometry)
     TForm_ob_an training;
     TForm_test_an test;
     SweepTopic(training, test, right_values::Analit);
+}
+
+// The widest right answers found by a sweep of their own are among the values this
+// sweep types: the other sign of a plane, a constant or coefficient of the general
+// solution for another free variable, the widest rows and cross product of vector task 3.
+TEST(FieldFit, TheWidestRightAnswersFoundElsewhereAreSwept)
+{
+    struct Case {
+        const char* what;
+        std::function<right_values::Values()> values;
+        std::vector<int> fields;
+        double value;
+    };
+    const Case cases[] = {
+        {"analytic D", [] { return right_values::Analit(-1484273076); }, {35}, -1043},
+        {"general solution's constant, Faculty 4, U free", [] { return right_values::Lin(-1414519807, 4); },
+         {108, 181, 182}, -361},
+        {"general solution's coefficient, Faculty 10, Y free", [] { return right_values::Lin(-494730437, 10); },
+         {166, 175, 179}, -132.5},
+        {"vector a or b", [] { return right_values::Vekt(9698); }, {11, 12, 13, 14, 15, 16}, -3008},
+        {"vector C", [] { return right_values::Vekt(36153); }, {17, 18, 19}, -1513728},
+    };
+    for (const Case& c : cases) {
+        const right_values::Values values = c.values();
+        EXPECT_TRUE(std::any_of(values.begin(), values.end(), [&](const right_values::Value& v) {
+            return std::find(c.fields.begin(), c.fields.end(), v.field) != c.fields.end() &&
+                   std::abs(v.value - c.value) < 1e-9;
+        })) << c.what << " " << c.value;
+    }
 }
 
 vekt_right::Entries TaskThreeOfVariantThree()

@@ -2,9 +2,10 @@
 // Every right value a student may type into the practice windows' fields for one variant,
 // keyed by N of EditN: the engine's own answers and, where the student has a free hand,
 // each of the ways the checkers take: either order of rows that fixes a sign, either sign
-// of a direction, the integer part and the nearest integer of a length, a quotient of
-// either accepted length, any order of eigenpairs and of solutions, every choice of free
-// variables. A field may have several values; a value that does not exist (a line of two
+// of a plane, any point of a line where it crosses a coordinate plane, a multiple of a
+// direction or eigenvector over its common factor or one of its components, the integer
+// part and the nearest integer of a length, a quotient of either accepted length, any
+// order of eigenpairs and of solutions, every choice of free variables. A field may have several values; a value that does not exist (a line of two
 // parallel planes) has none. One replay per variant, so that a sweep of many is quick.
 #include "engine/Geometry.h"
 #include "engine/Lin_al_otv.h"
@@ -17,7 +18,9 @@
 #include "tests/practice/LinRightAnswers.h"
 #include "tests/practice/VektRightEntries.h"
 #include <bit>
+#include <array>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 namespace right_values {
@@ -52,6 +55,23 @@ inline void PutMap(Values& v, const std::map<int, double>& entries)
 {
     for (const auto& [field, value] : entries)
         v.push_back({field, value});
+}
+
+// A direction or normal is right as any multiple of it: either way round, over the common
+// factor of its components or over any one component (which then reads 1).
+inline void PutMultiples(Values& v, const std::array<int, 3>& fields, const std::array<double, 3>& dir)
+{
+    std::vector<double> divisors{1};
+    const auto g = std::gcd(std::gcd(std::llround(dir[0]), std::llround(dir[1])), std::llround(dir[2]));
+    if (g > 1)
+        divisors.push_back(static_cast<double>(g));
+    for (double component : dir)
+        if (component != 0)
+            divisors.push_back(component);
+    for (double divisor : divisors)
+        for (double sign : {1.0, -1.0})
+            for (std::size_t i = 0; i < 3; ++i)
+                v.push_back({fields[i], sign * dir[i] / divisor});
 }
 
 } // namespace detail
@@ -188,13 +208,27 @@ inline Values Analit(std::int32_t variant)
             v.push_back({fields[i], -1.0 * P[static_cast<std::size_t>(i)]});
         PutVec(v, 73, SmallPointOf(P));
     }
-    // Task 2: the line's direction either way round.
+    // Task 2: the point where the line crosses each coordinate plane, as a student solves
+    // for it; the line's direction as any multiple of it.
     {
-        const Vec3 S = Cross(analit_right::Normal(d.task2.P1), analit_right::Normal(d.task2.P2));
-        for (int i = 0; i < 3; ++i) {
-            v.push_back({2 + 2 * i, -1.0 * S[static_cast<std::size_t>(i)]});
-            v.push_back({10 + i, -1.0 * S[static_cast<std::size_t>(i)]});
+        const auto& P1 = d.task2.P1;
+        const auto& P2 = d.task2.P2;
+        for (std::size_t zero = 0; zero < 3; ++zero) {
+            const std::size_t a = (zero + 1) % 3, b = (zero + 2) % 3;
+            const double det = 1.0 * P1[a] * P2[b] - 1.0 * P1[b] * P2[a];
+            if (det == 0)
+                continue;
+            std::array<double, 3> point{};
+            point[a] = (-1.0 * P1[3] * P2[b] + 1.0 * P2[3] * P1[b]) / det;
+            point[b] = (-1.0 * P2[3] * P1[a] + 1.0 * P1[3] * P2[a]) / det;
+            for (const std::array<int, 3>& fields : {std::array{76, 77, 78}, std::array{1, 3, 5}, std::array{7, 8, 9}})
+                for (std::size_t i = 0; i < 3; ++i)
+                    v.push_back({fields[i], point[i]});
         }
+        const Vec3 S = Cross(analit_right::Normal(P1), analit_right::Normal(P2));
+        const std::array<double, 3> dir{1.0 * S[0], 1.0 * S[1], 1.0 * S[2]};
+        PutMultiples(v, {2, 4, 6}, dir);
+        PutMultiples(v, {10, 11, 12}, dir);
     }
     // Task 4: the plane times -1.
     {
@@ -207,9 +241,16 @@ inline Values Analit(std::int32_t variant)
     {
         const auto& t = d.task6;
         const Vec3 cross = Cross(t.l1Dir, t.l2Dir);
+        const double crossLen = std::sqrt(Dot(cross, cross));
         PutVec(v, 46, Minus(t.l1Point, t.l2Point));
-        v.push_back({56, std::round(std::sqrt(Dot(cross, cross)))});
+        v.push_back({56, std::round(crossLen)});
         v.push_back({57, std::round(static_cast<double>(s.d6))});
+        // d from an accepted |[S1,S2]|, to its integer part or nearest integer.
+        const double mixed = std::abs(Dot(Minus(t.l2Point, t.l1Point), cross));
+        for (double len : WholeLengths(crossLen))
+            if (len != 0)
+                for (double whole : WholeLengths(mixed / len))
+                    v.push_back({57, whole});
     }
     // Task 7: MM0 as well, every length to the nearest integer.
     {
@@ -220,6 +261,12 @@ inline Values Analit(std::int32_t variant)
         v.push_back({64, std::round(crossLen)});
         v.push_back({65, std::round(lenS)});
         v.push_back({66, std::round(crossLen / lenS)});
+        // d from accepted lengths, to its integer part or nearest integer.
+        for (double acceptedCross : WholeLengths(crossLen))
+            for (double len : WholeLengths(lenS))
+                if (len != 0)
+                    for (double whole : WholeLengths(acceptedCross / len))
+                        v.push_back({66, whole});
     }
     return v;
 }
@@ -367,7 +414,7 @@ inline Values Lin(std::int32_t variant, std::int32_t faculty)
     }
 
     // Task 8: the characteristic equation; each eigenpair in any place, the eigenvector
-    // as the smallest integer vector and as the one whose last component is 1.
+    // as any multiple of it.
     const auto p = lin::CharacteristicPolynomial(d.task8.A);
     v.push_back({184, static_cast<double>(p.c2)});
     v.push_back({185, static_cast<double>(p.c1)});
@@ -376,12 +423,8 @@ inline Values Lin(std::int32_t variant, std::int32_t faculty)
         for (std::size_t k = 0; k < 3; ++k) {
             const int first = 109 + 4 * place;
             v.push_back({first, static_cast<double>(truth.lambda[k])});
-            const double last = truth.V[2][k];
-            for (std::size_t i = 0; i < 3; ++i) {
-                v.push_back({first + 1 + static_cast<int>(i), static_cast<double>(truth.V[i][k])});
-                if (last != 0)
-                    v.push_back({first + 1 + static_cast<int>(i), truth.V[i][k] / last});
-            }
+            PutMultiples(v, {first + 1, first + 2, first + 3},
+                         {1.0 * truth.V[0][k], 1.0 * truth.V[1][k], 1.0 * truth.V[2][k]});
         }
 
     // Task 9.

@@ -66,7 +66,8 @@ TEST_F(Controls, MaxLengthLimitsTypingButKeepsProgramText)
 
 
 // A text shows whole exactly when it is no wider than the room: then the edit draws it
-// alike with the cursor at its start and at its end, and one pixel less scrolls it.
+// alike with the cursor at its start and at its end, and one pixel less scrolls it. So
+// too with the narrow text margins, which give two pixels more room.
 TEST_F(Controls, EditTextRoomIsWhereTheTextBeginsToScroll)
 {
     ui::Edit& edit = form->Edit1;
@@ -77,8 +78,7 @@ TEST_F(Controls, EditTextRoomIsWhereTheTextBeginsToScroll)
         line->setCursorPosition(static_cast<int>(line->text().size()));
         return line->grab().toImage() != atStart;
     };
-    for (const ui::Font& font : {ui::Font{}, ui::Font{"MS Sans Serif", 13, true, false, ui::clWindowText}}) {
-        edit.SetFont(font);
+    const auto expectScrollsPastRoom = [&] {
         for (const std::string text : {"-189660", "214948", "-0,67", "1234.56"}) {
             edit.SetText(text);
             const int width = edit.TextWidth(text);
@@ -91,8 +91,22 @@ TEST_F(Controls, EditTextRoomIsWhereTheTextBeginsToScroll)
             edit.SetBounds(10, 10, fitting - 1, 21);
             EXPECT_TRUE(scrolls()) << text << " in " << fitting - 1 << " px";
         }
+    };
+    const ui::Font fonts[] = {ui::Font{}, ui::Font{"MS Sans Serif", 13, true, false, ui::clWindowText}};
+    for (const ui::Font& font : fonts) {
+        edit.SetFont(font);
+        expectScrollsPastRoom();
+    }
+    edit.SetBounds(10, 10, 60, 21);
+    const int usualRoom = edit.TextRoom();
+    edit.NarrowTextMargins();
+    EXPECT_EQ(edit.TextRoom(), usualRoom + 2);
+    for (const ui::Font& font : fonts) {
+        edit.SetFont(font);
+        expectScrollsPastRoom();
     }
 }
+
 TEST_F(Controls, EditOnChangeRunsOnEveryChangeButNotForTheSameText)
 {
     form->Edit1.SetText("12");
