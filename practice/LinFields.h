@@ -13,6 +13,8 @@ using Grid3 = std::array<T, 9>; // row by row
 
 // An eigenvector's components, any multiple of it, take two decimals and a sign: -10,33.
 constexpr int kEigenvectorWidth = 56;
+// Task 7's particular solution reaches four digits, two decimals and a sign: -1030,00.
+constexpr int kParticularSolutionWidth = 78;
 
 // Appends a 3x3 grid of fields, row by row, into the matrix.
 inline void AddGrid(AnswerFields& fields, const Grid3<ui::Edit*>& rowByRow, Mat3& matrix)

@@ -191,11 +191,13 @@ void TForm_ob_la::LayOutTabs4To9()
     }
 
     // Tab 7: ranks, the general solution by free variables, the particular solution. The
-    // general solution's coefficients and constants reach three digits, two decimals and a
-    // sign (-361,00), whichever variables are free. Four such fields in the bold face would
-    // not fit a row beside their captions, so these keep the window's font, in the wider
-    // panel, and the narrow text margins.
-    constexpr int panelWidth = practice::kWideAnswerPanelWidth;
+    // general solution's coefficients reach three digits, two decimals and a sign
+    // (-361,00), its constants and the particular solution four (-1030,00), whichever
+    // variables are free. Four such fields in the bold face would not fit a row beside
+    // their captions, so these keep the window's font, in the wider panel, and the narrow
+    // text margins; the constant takes what the captions leave of the row.
+    // The panel takes the page's width but for its frame, so the constants keep room.
+    constexpr int panelWidth = practice::kWideAnswerPanelWidth + 7;
     AnswerPanel7.SetBounds(200, 8, panelWidth, 273);
     Panel45.SetBounds(0, 0, panelWidth, 32);
     Edit165.SetBounds(captions_.Add(Panel45, 6, 6, "rg A=", 13) + 4, 4, 34, 21);
@@ -231,15 +233,15 @@ void TForm_ob_la::LayOutTabs4To9()
         practice::PlaceLabel(row.free, 8, top + 4);
         row.panel.SetBounds(0, top, panelWidth, 29);
         row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
-        constexpr int generalWidth = 50;
+        constexpr int coefficientWidth = 50;
         int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
         for (int c = 0; c < 4; ++c) {
             ui::Edit& edit = *row.edits[static_cast<std::size_t>(c)];
             edit.SetFont(practice::kLinFormFont);
             edit.NarrowTextMargins();
-            edit.SetBounds(x + 2, 3, generalWidth, 21);
+            edit.SetBounds(x + 2, 3, c < 3 ? coefficientWidth : panelWidth - 1 - (x + 2), 21);
             if (c < 3)
-                x = captions_.Add(row.panel, x + generalWidth + 4, 5, row.captions[c + 1]);
+                x = captions_.Add(row.panel, x + coefficientWidth + 4, 5, row.captions[c + 1]);
             if (c == 2)
                 x = captions_.Add(row.panel, x + 3, 5, "+");
         }
@@ -250,7 +252,7 @@ void TForm_ob_la::LayOutTabs4To9()
     const auto particular = practice::ParticularSolutionEdits(*this);
     for (int i = 0; i < 4; ++i) {
         const int x = captions_.Add(Panel39, 80 + 116 * (i % 2), 6 + 36 * (i / 2), letters[i] + std::string("="));
-        particular[static_cast<std::size_t>(i)]->SetBounds(x + 2, 4 + 36 * (i / 2), 70, 21);
+        particular[static_cast<std::size_t>(i)]->SetBounds(x + 2, 4 + 36 * (i / 2), practice::kParticularSolutionWidth, 21);
     }
 
     // Tab 8: the characteristic equation, then the three eigenpairs.

@@ -64,7 +64,7 @@ void TForm_test_la::LayOutAnswers()
     for (int i = 0; i < 4; ++i) {
         const char* letters[] = {"X=", "Y=", "Z=", "U="};
         const int x = captions_.Add(AnswerPanel7, 40, 70 + 40 * i, letters[i]) + 6;
-        particular[static_cast<std::size_t>(i)]->SetBounds(x, 68 + 40 * i, 70, 21);
+        particular[static_cast<std::size_t>(i)]->SetBounds(x, 68 + 40 * i, practice::kParticularSolutionWidth, 21);
     }
 
     // Tab 8: each eigenvalue with its eigenvector below it.

@@ -56,15 +56,11 @@ std::vector<std::int32_t> SweptVariants()
 
 // How a student types a value into a field of the kind: integers exactly, a decimal
 // rounded to two places in the locale's form, as short as it goes and with both places
-// written out ("-132,5" and "-132,50").
+// written out ("-132,5" and "-132,50", "-1009" and "-1009,00").
 std::vector<std::string> TypedAs(EntryKind kind, double value)
 {
-    if (kind == EntryKind::Float) {
-        const std::string shortest = practice_window::Typed(value);
-        if (value == std::trunc(value))
-            return {shortest};
-        return {shortest, ui::FloatToStrFixed(std::round(value * 100) / 100, 2)};
-    }
+    if (kind == EntryKind::Float)
+        return {practice_window::Typed(value), ui::FloatToStrFixed(std::round(value * 100) / 100, 2)};
     const double whole = kind == EntryKind::TruncatedFloat ? std::trunc(value) : value;
     if (whole != std::trunc(whole) || std::abs(whole) > 2147483647.0)
         return {};
