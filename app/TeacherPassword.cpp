@@ -253,6 +253,22 @@ Descriptor userParent(const QString& parent, QString* why)
     return fd;
 }
 
+// A folder above the system one that other accounts cannot pass (an /etc/xdg made 0700
+// under root's umask 077) would keep the record from every account but root's: each
+// would be told that the password is set wrong.
+QString closedToOthers(const QString& realFolder)
+{
+    for (QString folder = realFolder;; folder = folderOf(folder)) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & S_IXOTH) == 0)
+            return QStringLiteral("папка %1 закрыта для других учётных записей (права %2): пароль не прочитал бы "
+                                  "никто, кроме root; откройте её командой chmod o+rx %1")
+                .arg(folder, QString::number(info.st_mode & 07777, 8));
+        if (folder == QLatin1String("/") || folder.isEmpty())
+            return {};
+    }
+}
+
 } // namespace
 
 Files defaultFiles()
@@ -305,26 +321,6 @@ QString unmatchableReason(const QString& password)
             return QStringLiteral("в нём управляющий знак (код %1), а его в окно пароля не ввести").arg(c.unicode());
     return {};
 }
-
-namespace {
-
-// A folder above the system one that other accounts cannot pass (an /etc/xdg made 0700
-// under root's umask 077) would keep the record from every account but root's: each
-// would be told that the password is set wrong.
-QString closedToOthers(const QString& realFolder)
-{
-    for (QString folder = realFolder;; folder = folderOf(folder)) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & S_IXOTH) == 0)
-            return QStringLiteral("папка %1 закрыта для других учётных записей (права %2): пароль не прочитал бы "
-                                  "никто, кроме root; откройте её командой chmod o+rx %1")
-                .arg(folder, QString::number(info.st_mode & 07777, 8));
-        if (folder == QLatin1String("/") || folder.isEmpty())
-            return {};
-    }
-}
-
-} // namespace
 
 QString obstacleToStore(Scope scope)
 {

@@ -1,11 +1,12 @@
 #pragma once
-// Every right value a student may type into the practice windows' fields for one variant,
-// keyed by N of EditN: the engine's own answers and, where the student has a free hand,
-// each of the ways the checkers take: either order of rows that fixes a sign, either sign
-// of a plane, any point of a line where it crosses a coordinate plane, a multiple of a
-// direction or eigenvector over its common factor or one of its components, the integer
-// part and the nearest integer of a length, a quotient of either accepted length, any
-// order of eigenpairs and of solutions, every choice of free variables. A field may have several values; a value that does not exist (a line of two
+// Every right value a student may type into the practice windows' fields for one
+// variant, keyed by N of EditN: the engine's own answers and, where the student has a
+// free hand, each of the ways the checkers take: either order of rows that fixes a sign,
+// either sign of a plane, any point of a line where it crosses a coordinate plane, a
+// multiple of a direction or eigenvector over its common factor or one of its
+// components, the integer part and the nearest integer of a length, a quotient of either
+// accepted length, any order of eigenpairs and of solutions, every choice of free
+// variables. A field may have several values; a value that does not exist (a line of two
 // parallel planes) has none. One replay per variant, so that a sweep of many is quick.
 #include "engine/Geometry.h"
 #include "engine/Lin_al_otv.h"
