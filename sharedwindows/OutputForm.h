@@ -47,6 +47,12 @@ public:
     // The error box of a file name that another account's symbolic link (at the name or
     // on the way) or entry (in a sticky folder) keeps from being saved.
     static std::string ObstacleMessage(const std::string& fileName, const ui::SaveObstacle& obstacle);
+    // The error box of a preview whose print command or print dialog Qt builds otherwise
+    // than the program knows, so that a printed file could not be checked.
+    static constexpr const char* PrintCannotBeChecked =
+        "Печать из окна предварительного просмотра недоступна: библиотека Qt на этом компьютере собрана иначе, "
+        "чем ожидает программа, и файл печати нельзя проверить. Напечатайте ответы командой \"Печать\" или "
+        "сохраните их командой \"Сохранить как\" меню \"Файл\".";
     // A file printed from the answers windows' preview is written as their saves are:
     // never where another account's link leads, and for its owner alone.
     static const ui::PrintToFileRules AnswerPrintRules;

@@ -2,79 +2,180 @@
 #include "ui/Control.h"
 #include "ui/Error.h"
 #include "ui/Handler.h"
+#include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
+#include "ui/Report.h"
+#include "ui/SavePath.h"
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMetaObject>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <optional>
 
 namespace ui {
 
 namespace {
 
-// Qt's print dialog checks the file its OK button names (asking whether to replace one
-// that exists, opening it for appending to see that it can be written) in this slot.
-constexpr char kQtFileCheck[] = "_q_checkFields";
+std::function<void(QDialog&)> g_builtOtherwise;
 
-bool HasQtFileCheck(const QPrintDialog& dialog)
+void AsBuilt(QDialog& dialog)
 {
-    return dialog.metaObject()->indexOfMethod(QMetaObject::normalizedSignature("_q_checkFields()")) >= 0;
+    if (g_builtOtherwise)
+        g_builtOtherwise(dialog);
 }
 
-// The file the dialog is set to print into; empty while it is set to a printer.
-QString ChosenFile(QPrintDialog& dialog)
+bool HasMethod(const QObject& object, const char* signature)
 {
-    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    return field && field->isEnabled() ? field->text() : QString();
+    return object.metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature)) >= 0;
 }
 
-// Puts the rules' check in front of Qt's own when OK is pressed. When Qt's dialog is not
-// built as expected, it offers no file at all rather than an unchecked one.
-void CheckNameFirst(QPrintDialog& dialog, const PrintToFileRules& rules)
+// Qt's print command: the action wired to the preview's print slot, else the one with
+// Qt's text. Whatever its trigger ran before is cut off, so only the caller's runs.
+QAction* TakePrintCommand(QPrintPreviewDialog& preview)
+{
+    QAction* command = nullptr;
+    if (HasMethod(preview, "_q_print()"))
+        for (QAction* action : preview.findChildren<QAction*>())
+            if (QObject::disconnect(action, SIGNAL(triggered(bool)), &preview, SLOT(_q_print())))
+                command = action;
+    if (!command)
+        command = detail::PreviewPrintCommand(preview);
+    if (command)
+        QObject::disconnect(command, &QAction::triggered, nullptr, nullptr);
+    return command;
+}
+
+QString QtText(const char* text) { return QCoreApplication::translate("QPrintDialog", text); }
+
+// What Qt's own file check decided by opening the file, decided from what stands at the
+// name: the rules first, then a folder or a name that cannot be written, then whether to
+// replace what is there. Qt's texts, so the dialog speaks as before.
+bool FileMayBeWritten(QPrintDialog& dialog, const QString& file, const PrintToFileRules& rules)
+{
+    if (!rules.nameIsFree(FromQ(file)))
+        return false;
+    const SaveTarget target = InspectSaveTarget(FromQ(file));
+    const std::string caption = FromQ(dialog.windowTitle());
+    if (target.refused == EISDIR) {
+        MessageBox(FromQ(QtText("%1 is a directory.\nPlease choose a different file name.").arg(file)), caption,
+                   MessageIcon::Warning);
+        return false;
+    }
+    if (target.refused) {
+        MessageBox(FromQ(QtText("File %1 is not writable.\nPlease choose a different file name.").arg(file)), caption,
+                   MessageIcon::Warning);
+        return false;
+    }
+    return !target.exists ||
+           QMessageBox::question(&dialog, dialog.windowTitle(),
+                                 QtText("%1 already exists.\nDo you want to overwrite it?").arg(file),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+// Puts the program's file check in place of Qt's, which opens the chosen name. Returns
+// the file it let through once OK is pressed. Without the pieces it needs, the dialog
+// offers no file at all.
+void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, std::optional<QString>& checked)
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    if (!buttons || !HasQtFileCheck(dialog) || !dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!buttons || !field) {
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         return;
     }
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &rules] {
-        const QString file = ChosenFile(dialog);
-        if (!file.isEmpty() && !rules.nameIsFree(FromQ(file)))
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &rules, &checked, field] {
+        if (!field->isEnabled()) {
+            // A printer: Qt's check of its options, which opens no file.
+            if (HasMethod(dialog, "_q_checkFields()"))
+                QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+            else
+                dialog.accept();
             return;
-        QMetaObject::invokeMethod(&dialog, kQtFileCheck);
+        }
+        // Qt's dialog writes a relative name into the home folder: that file is checked.
+        QString file = field->text();
+        if (QDir::isRelativePath(file))
+            file = QDir::homePath() + QDir::separator() + file;
+        field->setText(file);
+        if (!FileMayBeWritten(dialog, file, rules))
+            return;
+        checked = file;
+        dialog.accept();
     });
 }
 
-// Paints the pages into a file of a folder only this account can enter, then puts its
-// bytes in place of `fileName` whole.
-void PrintIntoFile(QPrinter& printer, const QString& fileName, FileAccess access,
-                   const std::function<void(QPrinter&)>& paint)
+// The report painted as a PDF in memory, with the printer's page and resolution: a full
+// temporary folder cannot cut it, and no one else can see it before it is in place.
+QByteArray PdfPages(const QPrinter& printer, const std::string& fileName, const PagePainter& paint)
 {
-    const std::string name = FromQ(fileName);
-    const QTemporaryDir draftFolder;
-    if (!draftFolder.isValid())
-        throw Error("Cannot create file \"" + name + "\". " + FromQ(draftFolder.errorString()));
-    const QString draft = draftFolder.filePath(QStringLiteral("report.pdf"));
-    printer.setOutputFileName(draft);
-    paint(printer);
-    printer.setOutputFileName(fileName);
-    QFile pages(draft);
-    if (!pages.open(QIODevice::ReadOnly))
-        throw Error("Cannot create file \"" + name + "\". " + FromQ(pages.errorString()));
-    const QByteArray bytes = pages.readAll();
-    WriteWholeFile(name, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), access);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&bytes);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        pages = paint(writer);
+    }
+    if (pages == 0 || bytes.data().isEmpty())
+        throw Error("Cannot write file \"" + fileName + "\".");
+    return bytes.data();
+}
+
+// Pages on a real printer; false when none went out.
+bool PrintedOnPrinter(QPrinter& printer, const PagePainter& paint)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+        return false;
+    return paint(printer) > 0 && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+void Print(QPrintPreviewDialog& preview, QPrinter& printer, const PrintToFileRules& rules, const PagePainter& paint)
+{
+    QPrintDialog dialog(&printer, &preview);
+    AsBuilt(dialog);
+    std::optional<QString> checked;
+    CheckFilesOurselves(dialog, rules, checked);
+    if (RunModalDialog(dialog) != QDialog::Accepted)
+        return;
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!file.isEmpty()) {
+        // Qt may have set a file the check never saw.
+        if (file != checked) {
+            MessageBox(rules.uncheckable, "Ошибка", MessageIcon::Error);
+            return;
+        }
+        const std::string name = FromQ(file);
+        const QByteArray pages = PdfPages(printer, name, paint);
+        WriteWholeFile(name, std::string_view(pages.constData(), static_cast<std::size_t>(pages.size())),
+                       rules.access);
+    } else if (!PrintedOnPrinter(printer, paint)) {
+        MessageBox(QuickReport::NoPrinterMessage, "Ошибка", MessageIcon::Error);
+        return;
+    }
+    // As Qt's own command does: the preview has done its job.
+    preview.accept();
 }
 
 } // namespace
 
-// Found by the text Qt gives it.
+QtBuiltOtherwise::QtBuiltOtherwise(std::function<void(QDialog&)> alter) { g_builtOtherwise = std::move(alter); }
+
+QtBuiltOtherwise::~QtBuiltOtherwise() { g_builtOtherwise = nullptr; }
+
 QAction* detail::PreviewPrintCommand(QPrintPreviewDialog& preview)
 {
     const QString text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
@@ -85,26 +186,18 @@ QAction* detail::PreviewPrintCommand(QPrintPreviewDialog& preview)
 }
 
 void PrintFilesByRules(QPrintPreviewDialog& preview, QPrinter& printer, const PrintToFileRules& rules,
-                       std::function<void(QPrinter&)> paint)
+                       PagePainter paint)
 {
-    QAction* command = detail::PreviewPrintCommand(preview);
-    if (!command)
+    AsBuilt(preview);
+    QAction* command = TakePrintCommand(preview);
+    if (!command) {
+        for (QAction* action : preview.findChildren<QAction*>())
+            action->setEnabled(false);
+        MessageBox(rules.uncheckable, "Ошибка", MessageIcon::Error);
         return;
-    QObject::disconnect(command, &QAction::triggered, &preview, nullptr);
+    }
     QObject::connect(command, &QAction::triggered, &preview, [&preview, &printer, &rules, paint] {
-        Fire([&] {
-            QPrintDialog dialog(&printer, &preview);
-            CheckNameFirst(dialog, rules);
-            if (RunModalDialog(dialog) != QDialog::Accepted)
-                return;
-            const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-            if (file.isEmpty())
-                paint(printer);
-            else
-                PrintIntoFile(printer, file, rules.access, paint);
-            // As Qt's own command does: the preview has done its job.
-            preview.accept();
-        });
+        Fire([&] { Print(preview, printer, rules, paint); });
     });
 }
 

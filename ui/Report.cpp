@@ -37,10 +37,10 @@ QuickReport::QuickReport(const ReportLabel& title, const ReportLabel& designatio
 {
 }
 
-int QuickReport::PrintTo(QPrinter& printer, const PageProgress& beforePage) const
+int QuickReport::PrintTo(QPagedPaintDevice& device, const PageProgress& beforePage) const
 {
-    setUpReportPage(printer);
-    return paintReport(printer, {ToQ(title_.Caption()), ToQ(designation_.Caption()), &text_.Lines.lines()},
+    setUpReportPage(device);
+    return paintReport(device, {ToQ(title_.Caption()), ToQ(designation_.Caption()), &text_.Lines.lines()},
                        beforePage);
 }
 
@@ -55,7 +55,7 @@ void QuickReport::Preview(const PrintToFileRules* fileRules)
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { PrintTo(*target); });
     if (fileRules)
-        PrintFilesByRules(dialog, printer, *fileRules, [this](QPrinter& target) { PrintTo(target); });
+        PrintFilesByRules(dialog, printer, *fileRules, [this](QPagedPaintDevice& target) { return PrintTo(target); });
     RunModalDialog(dialog);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/RichLines.h"
 #include <string>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace ui {
@@ -51,8 +52,9 @@ public:
     // the first (upper) tray, while a progress window counts the pages; the window
     // closes when the last page is sent. Raises ui::Error when the printer cannot be opened.
     void PrintOn(QPrinter& printer);
-    // Sets the page up and paints every page on the printer; returns the page count.
-    int PrintTo(QPrinter& printer, const PageProgress& beforePage = {}) const;
+    // Sets the page up and paints every page on the device; returns the page count, 0
+    // when the device took no page.
+    int PrintTo(QPagedPaintDevice& device, const PageProgress& beforePage = {}) const;
 
 private:
     const ReportLabel& title_;

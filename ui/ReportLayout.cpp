@@ -111,10 +111,12 @@ void paintLabel(QPainter& painter, const QString& caption, double left, double t
 
 } // namespace
 
-void setUpReportPage(QPrinter& printer)
+void setUpReportPage(QPagedPaintDevice& device)
 {
-    printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+    // The margins are the page's own on a PDF writer; a printer must be told.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(false);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
@@ -145,8 +147,8 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content, const P
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (beforePage)
             beforePage(static_cast<int>(i) + 1, pageCount);
-        if (i > 0)
-            device.newPage();
+        if (i > 0 && !device.newPage())
+            return 0;
         double bodyTop = 0;
         if (i == 0) {
             painter.setFont(reportFont(true));
@@ -165,8 +167,7 @@ int paintReport(QPagedPaintDevice& device, const ReportContent& content, const P
             box.layout->lineAt(box.index).draw(&painter, origin + box.layout->position());
         }
     }
-    painter.end();
-    return pageCount;
+    return painter.end() ? pageCount : 0;
 }
 
 } // namespace ui

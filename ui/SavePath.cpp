@@ -183,4 +183,20 @@ SaveObstacle ObstacleToSave(const std::string& utf8FileName)
     return {SaveObstacle::Kind::AnothersEntry, location.shownName, EntryOf(entry.st_mode)};
 }
 
+SaveTarget InspectSaveTarget(const std::string& utf8FileName)
+{
+    const detail::SaveLocation location = detail::LocateSave(utf8FileName);
+    if (location.refused)
+        return {location.refused, location.refused == EISDIR};
+    // The file is made beside the name and renamed onto it: the folder must take both.
+    if (::faccessat(location.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+        return {errno, false};
+    struct stat entry {};
+    if (::fstatat(location.folder.get(), location.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+        return {};
+    if (S_ISREG(entry.st_mode) && ::faccessat(location.folder.get(), location.name.c_str(), W_OK, AT_EACCESS) != 0)
+        return {errno, true};
+    return {0, true};
+}
+
 } // namespace ui

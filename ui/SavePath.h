@@ -25,6 +25,15 @@ struct SaveObstacle {
 // file, folder or FIFO in a sticky folder (such as /tmp) cannot be replaced by this one.
 SaveObstacle ObstacleToSave(const std::string& utf8FileName);
 
+// What a file written under a name would meet there, seen without opening it: the print
+// dialog asks before replacing a file and refuses what cannot be written.
+struct SaveTarget {
+    int refused = 0;     // an errno when nothing can be written there: EISDIR for a folder,
+                         // EACCES for a file or folder this account may not write
+    bool exists = false; // something stands at the name (a file, a FIFO, a device...)
+};
+SaveTarget InspectSaveTarget(const std::string& utf8FileName);
+
 namespace detail {
 
 // Where a save writes: the folder that holds the file, opened, and the file's name in it.

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -25,8 +26,9 @@ public:
     TemporaryFile(int folder, const std::string& target, mode_t mode) : folder_(folder)
     {
         static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        const std::string prefix = NamePrefix(folder, target);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = target + '.';
+            std::string name = prefix + '.';
             for (int i = 0; i < 6; ++i)
                 name += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
             const int fd = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -68,6 +70,22 @@ public:
     }
 
 private:
+    static constexpr std::size_t kSuffixLength = 7; // '.' and six letters
+
+    // The target's name, cut to whole characters where the suffix would make the name
+    // longer than the file system takes: a name as long as it allows still saves.
+    static std::string NamePrefix(int folder, const std::string& target)
+    {
+        const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+        const std::size_t limit = longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
+        if (target.size() + kSuffixLength <= limit)
+            return target;
+        std::size_t cut = limit > kSuffixLength ? limit - kSuffixLength : 0;
+        while (cut > 0 && (static_cast<unsigned char>(target[cut]) & 0xC0) == 0x80)
+            --cut;
+        return target.substr(0, cut);
+    }
+
     int folder_;
     std::string name_;
     QFile file_;

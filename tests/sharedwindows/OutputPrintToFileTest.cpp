@@ -1,93 +1,19 @@
 // "Печать" in the preview of the output windows, printing into a file: the answers
 // windows write it as they save (for the owner alone, never where another account's link
-// leads, all or nothing); the assignment windows leave it to Qt.
-#include "tests/sharedwindows/OutputWindowFixture.h"
-#include "ui/PreviewPrint.h"
+// leads, all or nothing, deciding everything from what stands at the name without
+// opening it); the assignment windows leave it to Qt.
+#include "tests/sharedwindows/PrintToFileFixture.h"
 #include "ui/SavePath.h"
-#include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QPushButton>
-#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/sysmacros.h>
+#include <thread>
 
 namespace {
 
-// Sets the print dialog to print into `path` and presses its OK, as the user would; Qt's
-// own question whether to replace a file is answered "Да".
-void PrintInto(QDialog& dialog, const QString& path)
-{
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-    ASSERT_NE(printers, nullptr);
-    printers->setCurrentIndex(printers->count() - 1); // "Печать в файл (PDF)" comes last
-    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(file->isEnabled());
-    file->setText(path);
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
-    ASSERT_NE(buttons, nullptr);
-    QTimer replace;
-    replace.setInterval(0);
-    QObject::connect(&replace, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Yes)->click();
-    });
-    replace.start();
-    buttons->button(QDialogButtonBox::Ok)->click();
-}
-
-// The text a PDF reader finds in the file.
-std::string PdfText(const QString& path)
-{
-    QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    reader.waitForFinished(60000);
-    return reader.readAllStandardOutput().toStdString();
-}
-
-class OutputPrintToFileTest : public OutputWindowTest {
-protected:
-    // "Предварительный просмотр", then its "Печать" into `path`; true when the preview
-    // closed itself, which it does once the pages went out.
-    bool PrintToFile(const OutputWindow& window, const QString& path)
-    {
-        bool printed = false;
-        script.AnswerDialog([&](QDialog& dialog) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
-            ASSERT_NE(preview, nullptr);
-            QAction* print = ui::detail::PreviewPrintCommand(*preview);
-            ASSERT_NE(print, nullptr);
-            if (window.answers) {
-                script.AnswerDialog([&](QDialog& printDialog) { PrintInto(printDialog, path); });
-            } else {
-                // Qt runs its own dialog there, outside the program's windows.
-                QTimer::singleShot(0, [&] {
-                    if (auto* printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-                        PrintInto(*printDialog, path);
-                });
-            }
-            print->trigger();
-            printed = !preview->isVisible();
-        });
-        EXPECT_TRUE(ui::UserChoose(window.form().N5));
-        return printed;
-    }
-
-    // The lines of the report that a reader must find in the printed file.
-    static void ExpectTheReportIn(const QString& path)
-    {
-        const std::string text = PdfText(path);
-        for (const std::string& line : ReportText())
-            if (line.find_first_not_of(' ') != std::string::npos && line.find("  ") == std::string::npos) {
-                EXPECT_NE(text.find(line.substr(line.find_first_not_of(' '))), std::string::npos) << line;
-            }
-    }
-};
+using OutputPrintToFileTest = PrintToFileTest;
 
 // Every answers file printed is 0600, new or over a file left open to all, whatever the
 // umask; it is written whole where this account's own link leads. The assignment windows
@@ -204,6 +130,234 @@ TEST_F(OutputPrintToFileTest, AFailedWriteLeavesTheOldFile)
             EXPECT_EQ(Contents(target), kOld);
             EXPECT_EQ(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"answers.pdf"});
         }
+        window.form().Close();
+    }
+}
+
+// Opens the other end of a FIFO when the print has not ended in a quarter of a minute: a
+// program that opened the FIFO is freed then, and the test fails instead of hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& fifo) : fifo_(QFile::encodeName(fifo)), thread_([this] { Watch(); }) {}
+    ~FifoWatchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+    bool Fired() const { return fired_; }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (ended_.wait_for(lock, std::chrono::seconds(15), [this] { return done_; }))
+            return;
+        fired_ = true;
+        const int reader = ::open(fifo_.constData(), O_RDONLY | O_NONBLOCK);
+        ended_.wait(lock, [this] { return done_; });
+        if (reader >= 0)
+            ::close(reader);
+    }
+
+    QByteArray fifo_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
+
+// A FIFO or a device at the name, the account's own or, in a folder the group may write
+// that is not sticky, another's, is never opened (a FIFO would hold the program until
+// someone reads it): the dialog asks whether to replace it, and the PDF takes its place,
+// 0600, as a save's file does.
+TEST_F(OutputPrintToFileTest, AFifoOrDeviceAtTheNameIsReplacedWithoutBeingOpened)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    const bool root = geteuid() == 0 && other;
+    const QString shared = work.filePath("shared");
+    ASSERT_TRUE(QDir(work.path()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const struct {
+        const char* name;
+        QString target;
+        mode_t type;
+        bool another;
+    } cases[] = {
+        {"an own FIFO", work.filePath("answers.pdf"), S_IFIFO, false},
+        {"another's FIFO in a folder all may write", QDir(shared).filePath("answers.pdf"), S_IFIFO, true},
+        {"a device", work.filePath("device.pdf"), S_IFCHR, false},
+    };
+    for (const OutputWindow& window : kWindows) {
+        if (!window.answers)
+            continue;
+        Open(window);
+        for (const auto& c : cases) {
+            if (!root && (c.another || c.type == S_IFCHR)) {
+                std::cout << "[ SKIPPED  ] " << c.name << ": making it needs root" << std::endl;
+                continue;
+            }
+            SCOPED_TRACE(std::string(window.name) + ", " + c.name);
+            const QByteArray native = QFile::encodeName(c.target);
+            ASSERT_EQ(mknod(native.constData(), c.type | 0666, c.type == S_IFCHR ? makedev(1, 3) : 0), 0);
+            if (c.another) {
+                ASSERT_EQ(lchown(native.constData(), *other, *other), 0);
+            }
+            PrintOutcome outcome;
+            {
+                const FifoWatchdog watchdog(c.target);
+                outcome = Print(window, {c.target});
+                EXPECT_FALSE(watchdog.Fired()) << "the print opened what stands at the name";
+            }
+            EXPECT_TRUE(outcome.previewClosed);
+            EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(c.target)});
+            const QFileInfo written(c.target);
+            EXPECT_TRUE(written.isFile() && !written.isSymLink());
+            EXPECT_EQ(ModeOf(c.target), 0600u);
+            ExpectTheReportIn(c.target);
+            QFile::remove(c.target);
+        }
+        window.form().Close();
+    }
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+// Another account's link put at the name while the dialog asks whether to replace the
+// file there is not written through: the print fails as a save would, nothing appears
+// where the link leads, and the preview stays for another try.
+TEST_F(OutputPrintToFileTest, ALinkSwappedInDuringTheDialogIsNeverWrittenThrough)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const QString theirs = work.filePath("theirs");
+    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
+    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+    const QString target = work.filePath("answers.pdf");
+    const QByteArray native = QFile::encodeName(target);
+    for (const OutputWindow& window : kWindows) {
+        if (!window.answers)
+            continue;
+        SCOPED_TRACE(window.name);
+        Open(window);
+        QFile::remove(target);
+        Put(target, kOld);
+        const std::size_t boxesBefore = script.MessageBoxes().size();
+        const PrintOutcome outcome = Print(window, {target, [&] {
+                                                              QFile::remove(target);
+                                                              QFile::link(QDir(theirs).filePath("planted.pdf"), target);
+                                                              lchown(native.constData(), *other, *other);
+                                                          }});
+        EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(target)});
+        EXPECT_FALSE(outcome.previewClosed);
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.back().text, "Cannot create file \"" + target.toStdString() + "\". Operation not permitted");
+        EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{})
+            << "nothing created where the link leads";
+        EXPECT_TRUE(QFileInfo(target).isSymLink());
+        window.form().Close();
+    }
+}
+
+// A link of another account's that comes and goes at the name while the teacher prints,
+// as fast as it can, never gets a file of the teacher's where it leads, however the
+// check, the question and the write meet it.
+TEST_F(OutputPrintToFileTest, ALinkFlickeringAtTheNameGetsNothingWhereItLeads)
+{
+    const std::optional<uid_t> other = UnusedUid();
+    if (geteuid() != 0 || !other)
+        GTEST_SKIP() << "giving a link to another account needs root";
+    const QString theirs = work.filePath("theirs");
+    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
+    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+    // The link is made once, theirs from the start, and put at the name as a hard link.
+    const QByteArray link = QFile::encodeName(work.filePath("their-link"));
+    const QByteArray target = QFile::encodeName(work.filePath("answers.pdf"));
+    ASSERT_EQ(symlink(QFile::encodeName(QDir(theirs).filePath("planted.pdf")).constData(), link.constData()), 0);
+    ASSERT_EQ(lchown(link.constData(), *other, *other), 0);
+    std::atomic<bool> stop = false;
+    std::thread flicker([&] {
+        while (!stop) {
+            linkat(AT_FDCWD, link.constData(), AT_FDCWD, target.constData(), 0);
+            unlink(target.constData());
+        }
+    });
+    const OutputWindow& window = kWindows[1];
+    ASSERT_TRUE(window.answers);
+    Open(window);
+    for (int print = 0; print < 20; ++print)
+        Print(window, {QFile::decodeName(target)});
+    stop = true;
+    flicker.join();
+    window.form().Close();
+    EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// Qt's dialog writes a relative name into the home folder; that file is the one checked,
+// asked about and written, whatever stands under the name in the current folder.
+TEST_F(OutputPrintToFileTest, ARelativeNameIsCheckedAndWrittenInTheHomeFolder)
+{
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString home = work.filePath("home");
+    ASSERT_TRUE(QDir(work.path()).mkdir("home"));
+    ASSERT_TRUE(QDir(work.path()).mkdir("relative.pdf")); // in the current folder
+    qputenv("HOME", QFile::encodeName(home));
+    const QString target = QDir(home).filePath("relative.pdf");
+    for (const OutputWindow& window : kWindows) {
+        if (!window.answers)
+            continue;
+        SCOPED_TRACE(window.name);
+        Open(window);
+        Put(target, kOld);
+        const PrintOutcome outcome = Print(window, {QStringLiteral("relative.pdf")});
+        EXPECT_TRUE(outcome.previewClosed);
+        EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(target)});
+        EXPECT_EQ(ModeOf(target), 0600u);
+        ExpectTheReportIn(target);
+        EXPECT_TRUE(QFileInfo(work.filePath("relative.pdf")).isDir());
+        window.form().Close();
+    }
+    qputenv("HOME", oldHome);
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+// Names as long as the file system takes are printed, in Latin or Cyrillic letters; a
+// longer one is refused in the dialog, and nothing is written.
+TEST_F(OutputPrintToFileTest, ANameAsLongAsTheFileSystemTakesIsPrinted)
+{
+    const QString latin = work.filePath(QString(251, QLatin1Char('a')) + QStringLiteral(".pdf"));
+    const QString cyrillic = work.filePath(QString(125, QChar(0x0436)) + QStringLiteral(".pdf"));
+    const QString tooLong = work.filePath(QString(252, QLatin1Char('b')) + QStringLiteral(".pdf"));
+    ASSERT_EQ(QFile::encodeName(QFileInfo(latin).fileName()).size(), 255);
+    ASSERT_EQ(QFile::encodeName(QFileInfo(cyrillic).fileName()).size(), 254);
+    for (const OutputWindow& window : kWindows) {
+        if (!window.answers)
+            continue;
+        SCOPED_TRACE(window.name);
+        Open(window);
+        for (const QString& name : {latin, cyrillic}) {
+            EXPECT_TRUE(PrintToFile(window, name));
+            EXPECT_EQ(ModeOf(name), 0600u);
+            ExpectTheReportIn(name);
+            QFile::remove(name);
+        }
+        const std::size_t boxesBefore = script.MessageBoxes().size();
+        EXPECT_FALSE(PrintToFile(window, tooLong));
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.back().text,
+                  QCoreApplication::translate("QPrintDialog", "File %1 is not writable.\nPlease choose a different file name.")
+                      .arg(tooLong)
+                      .toStdString());
+        EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
         window.form().Close();
     }
 }

@@ -132,6 +132,58 @@ TEST_F(OutputSaveTest, ADesignationWithAFolderIsRefused)
     EXPECT_EQ(QDir(current).entryList(QDir::Files | QDir::Hidden).size(), 12) << "only the accepted names";
 }
 
+std::string Repeated(const std::string& letter, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += letter;
+    return text;
+}
+
+// Names as long as the file system takes are saved by both commands, in Latin or Cyrillic
+// letters; a longer one fails with the system's reason and writes nothing.
+TEST_F(OutputSaveTest, ANameAsLongAsTheFileSystemTakesIsSaved)
+{
+    for (const OutputWindow& window : kWindows) {
+        Open(window);
+        const std::size_t suffix = window.saveSuffix.size();
+        const struct {
+            std::string designation;
+            bool fits;
+        } names[] = {
+            {std::string(255 - suffix, 'a'), true},
+            {Repeated("ж", (255 - suffix) / 2), true}, // two bytes each
+            {std::string(256 - suffix, 'b'), false},
+        };
+        for (const Command command : {Command::Save, Command::SaveAs}) {
+            for (const auto& [designation, fits] : names) {
+                const std::string fileName = designation + window.saveSuffix;
+                SCOPED_TRACE(std::string(window.name) + (command == Command::Save ? ", Сохранить" : ", Сохранить как") +
+                             ", " + std::to_string(fileName.size()) + " bytes");
+                window.designation().SetText(designation);
+                const QString path = work.filePath(QString::fromStdString(fileName));
+                const std::size_t boxesBefore = script.MessageBoxes().size();
+                Choose(window, command, path);
+                const std::string shown = command == Command::Save ? fileName : path.toStdString();
+                if (fits) {
+                    EXPECT_EQ(script.MessageBoxes().size(), boxesBefore);
+                    EXPECT_TRUE(Contents(path).value_or("").startsWith("{\\rtf1"));
+                    QFile::remove(path);
+                } else {
+                    const auto boxes = script.MessageBoxes();
+                    ASSERT_EQ(boxes.size(), boxesBefore + 1);
+                    EXPECT_EQ(boxes.back().text,
+                              "Cannot create file \"" + shown + "\". " + qt_error_string(ENAMETOOLONG).toStdString());
+                    EXPECT_FALSE(ReportText().empty()) << "the report keeps its text";
+                }
+                EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                          QStringList{});
+            }
+        }
+        window.form().Close();
+    }
+}
+
 // In a shared folder another account may put a link where a save writes, to the
 // teacher's notes or to a place of its own where the file would be created for it to
 // read. Both commands refuse such a name with the error box before anything is written;
