@@ -195,7 +195,9 @@ void TForm_ob_la::LayOutTabs4To9()
     // (-361,00), its constants and the particular solution four (-1030,00), whichever
     // variables are free. Four such fields in the bold face would not fit a row beside
     // their captions, so these keep the window's font, in the wider panel, and the narrow
-    // text margins; the constant takes what the captions leave of the row.
+    // text margins. The constants share one column at the rows' end, each "+" just before
+    // it: one row's captions run a pixel wider than another's, and every constant needs
+    // the whole room.
     // The panel takes the page's width but for its frame, so the constants keep room.
     constexpr int panelWidth = practice::kWideAnswerPanelWidth + 7;
     AnswerPanel7.SetBounds(200, 8, panelWidth, 273);
@@ -225,6 +227,9 @@ void TForm_ob_la::LayOutTabs4To9()
         {Panel43, Label96, {"Z=", "X+", "Y+", "U"}, {&Edit174, &Edit175, &Edit176, &Edit182}},
         {Panel44, Label97, {"U=", "X+", "Y+", "Z"}, {&Edit178, &Edit179, &Edit180, &Edit183}},
     };
+    constexpr int coefficientWidth = 50;
+    constexpr int constantWidth = 57; // holds -1000,00 with 3 px to spare
+    constexpr int constantLeft = panelWidth - 1 - constantWidth;
     for (int i = 0; i < 4; ++i) {
         const Row& row = rows[i];
         const int top = 42 + 29 * i;
@@ -233,18 +238,19 @@ void TForm_ob_la::LayOutTabs4To9()
         practice::PlaceLabel(row.free, 8, top + 4);
         row.panel.SetBounds(0, top, panelWidth, 29);
         row.panel.SetColor(ui::clBtnFace); // covers its free-variable caption while shown
-        constexpr int coefficientWidth = 50;
         int x = captions_.Add(row.panel, 4, 5, row.captions[0]);
-        for (int c = 0; c < 4; ++c) {
-            ui::Edit& edit = *row.edits[static_cast<std::size_t>(c)];
-            edit.SetFont(practice::kLinFormFont);
-            edit.NarrowTextMargins();
-            edit.SetBounds(x + 2, 3, c < 3 ? coefficientWidth : panelWidth - 1 - (x + 2), 21);
-            if (c < 3)
-                x = captions_.Add(row.panel, x + coefficientWidth + 4, 5, row.captions[c + 1]);
-            if (c == 2)
-                x = captions_.Add(row.panel, x + 3, 5, "+");
+        for (ui::Edit* edit : row.edits) {
+            edit->SetFont(practice::kLinFormFont);
+            edit->NarrowTextMargins();
         }
+        for (std::size_t c = 0; c < 3; ++c) {
+            row.edits[c]->SetBounds(x + 2, 3, coefficientWidth, 21);
+            x = captions_.Add(row.panel, x + coefficientWidth + 4, 5, row.captions[c + 1]);
+        }
+        captions_.Add(row.panel, 0, 5, "+");
+        ui::Label& plus = captions_.Last();
+        practice::PlaceLabel(plus, constantLeft - 2 - plus.PreferredWidth(), 5);
+        row.edits[3]->SetBounds(constantLeft, 3, constantWidth, 21);
     }
     Panel39.SetBounds(0, 192, panelWidth, 81);
     captions_.Add(Panel39, 4, 6, "Частное", 13);

@@ -45,8 +45,8 @@ constexpr int kSparePixels = 3;
 // longer sweep by hand.
 std::vector<std::int32_t> SweptVariants()
 {
-    std::vector<std::int32_t> variants{3,     33,    75,     87,          441,         18357,       27430,     9698,
-                                       36153, 46640, 103151, -1454515973, -1484273076, -1414519807, -494730437};
+    std::vector<std::int32_t> variants{3,     33,    75,     87,     441,         18357,       27430,       9698,
+                                       36153, 46640, 103151, 230533, -1454515973, -1484273076, -1414519807, -494730437};
     const char* seeds = std::getenv("FIELD_FIT_SEEDS");
     const std::int32_t count = seeds != nullptr ? std::atoi(seeds) : kSweptVariants;
     for (std::int32_t i = 0; i < count; ++i)
@@ -242,6 +242,7 @@ TEST(FieldFit, TheWidestRightAnswersFoundElsewhereAreSwept)
         {"analytic D", [] { return right_values::Analit(-1484273076); }, {35}, -1043},
         {"general solution's constant, Faculty 4, U free", [] { return right_values::Lin(-1414519807, 4); },
          {108, 181, 182}, -361},
+        {"general solution's constant, Faculty 10, X free", [] { return right_values::Lin(230533, 10); }, {183}, -1000},
         {"general solution's coefficient, Faculty 10, Y free", [] { return right_values::Lin(-494730437, 10); },
          {166, 175, 179}, -132.5},
         {"vector a or b", [] { return right_values::Vekt(9698); }, {11, 12, 13, 14, 15, 16}, -3008},
