@@ -57,10 +57,41 @@ QString refusal(Scope scope, const QString& path, const struct stat& info, bool 
     return {};
 }
 
+// The folder a settings folder that is the account's own link leads to, when that folder
+// is the account's own too, as dotfile managers make ~/.config; empty otherwise. The
+// account can name that folder in XDG_CONFIG_HOME instead.
+QString realSettingsFolder(const QString& path, const struct stat& info)
+{
+    struct stat target {};
+    if (!S_ISLNK(info.st_mode) || info.st_uid != ::geteuid() ||
+        ::stat(QFile::encodeName(path).constData(), &target) != 0 || !S_ISDIR(target.st_mode) ||
+        target.st_uid != ::geteuid())
+        return {};
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QString linkedSettingsFolder(const QString& path, const QString& real)
+{
+    return QStringLiteral("%1 — символическая ссылка на папку %2, а через ссылку пароль не сохраняется и не "
+                          "читается: её можно подменить. Укажите эту папку в переменной окружения XDG_CONFIG_HOME "
+                          "для всего сеанса, чтобы её видели и linal-password, и программа, или замените ссылку "
+                          "самой папкой")
+        .arg(path, real);
+}
+
+// Why the settings folder (~/.config) may not be written, and what to do when it is the
+// account's own link to a folder of its own.
+QString settingsRefusal(const QString& path, const struct stat& info)
+{
+    const QString real = realSettingsFolder(path, info);
+    return real.isEmpty() ? refusal(Scope::User, path, info, true) : linkedSettingsFolder(path, real);
+}
+
 // What stands at a password path and, when it cannot be trusted, why.
 struct Presence {
     enum class Kind { Absent, RegularFile, Unusable } kind = Kind::Unusable;
     QString fault; // Unusable: what to mend, when more can be said than the path
+    bool linkedSettings = false; // Unusable: the settings folder is the account's own link to its own folder
     QString real;  // RegularFile: the path to open, links resolved
     dev_t device = 0;
     ino_t inode = 0;
@@ -115,11 +146,19 @@ Presence systemPresence(const QString& path)
 Presence userPresence(const QString& path)
 {
     const QString folder = folderOf(path);
-    for (const QString& step : {folderOf(folder), folder, path}) {
+    const QString settings = folderOf(folder);
+    for (const QString& step : {settings, folder, path}) {
         struct stat info {};
         if (::lstat(QFile::encodeName(step).constData(), &info) != 0)
             return errno == ENOENT || errno == ENOTDIR ? absent()
                                                        : unusable(QStringLiteral("%1: %2").arg(step, reason(errno)));
+        if (step == settings) {
+            if (const QString real = realSettingsFolder(step, info); !real.isEmpty()) {
+                Presence linked = unusable(linkedSettingsFolder(step, real));
+                linked.linkedSettings = true;
+                return linked;
+            }
+        }
         const bool last = step == path;
         if (QString why = refusal(Scope::User, step, info, !last); !why.isEmpty())
             return unusable(why);
@@ -238,7 +277,7 @@ Descriptor userParent(const QString& parent, QString* why)
     if (!fd.valid()) {
         const int error = errno;
         *why = ::fstatat(home.get(), name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(found.st_mode)
-                   ? refusal(Scope::User, parent, found, true)
+                   ? settingsRefusal(parent, found)
                    : QStringLiteral("%1: %2").arg(parent, reason(error));
         return Descriptor();
     }
@@ -337,7 +376,7 @@ QString obstacleToStore(Scope scope)
         if (QString why = closedToOthers(walk.real); !why.isEmpty())
             return why;
     } else if (::lstat(QFile::encodeName(parent).constData(), &info) == 0) {
-        if (QString why = refusal(scope, parent, info, true); !why.isEmpty())
+        if (QString why = settingsRefusal(parent, info); !why.isEmpty())
             return why;
     }
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
@@ -444,6 +483,11 @@ QString malformedMessage()
 {
     const InForce found = inForce();
     const QString fault = found.presence.fault;
+    // Nothing is wrong with the record itself, which may well be in place behind the link.
+    if (found.presence.linkedSettings)
+        return QStringLiteral("Пароль преподавателя нельзя проверить: %1. Если пароль ещё не задан, задайте его "
+                              "затем командой linal-password.")
+            .arg(fault);
     if (found.scope == Scope::System)
         return fault.isEmpty() ? QStringLiteral("Пароль преподавателя задан неправильно (%1). Администратор задаёт его "
                                                 "заново командой linal-password --system.")

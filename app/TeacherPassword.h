@@ -52,7 +52,8 @@ QString unmatchableReason(const QString& password);
 // Why a store into the scope's file is refused before it is tried: the folder or the
 // file is a symbolic link, the user's settings folder (~/.config), folder or file is a
 // link or belongs to another account, or a folder above the system one (/etc/xdg and
-// up) is not root's alone.
+// up) is not root's alone. A settings folder that is the account's own link to a folder
+// of its own is named with that folder and what to do.
 // Empty when nothing stands in the way; store() checks again as it writes.
 QString obstacleToStore(Scope scope);
 

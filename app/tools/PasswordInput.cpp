@@ -87,7 +87,9 @@ termios saved{};
 termios silent{};
 volatile sig_atomic_t silenced = 0;
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+// SIGPIPE too: a prompt written to a pipe nobody reads (`linal-password | true`) ends the
+// tool while the terminal is silent.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE};
 struct sigaction previous[std::size(kSignals)];
 
 extern "C" void putBackAndRaise(int number)

@@ -237,7 +237,7 @@ TEST(PasswordCommand, RefusesASettingsFolderThatIsALinkOrAnothers)
         bool link; // a link to "elsewhere"; else "elsewhere" itself stands there
         const char* says;
     } cases[] = {
-        {"a link to the account's own folder", false, true, "символическая ссылка, а не папка"},
+        {"a link to the account's own folder", false, true, "символическая ссылка на папку"},
         {"a link to another account's folder open to all", true, true, "символическая ссылка, а не папка"},
         {"another account's folder open to all", true, false, "принадлежит другому пользователю"},
     };
@@ -429,11 +429,66 @@ TEST_F(PasswordTool, RefusesASettingsFolderThatIsALinkOrAnothers)
         QProcessEnvironment environment = Environment();
         environment.insert("HOME", caseHome.path());
         const ToolRun run = Start(environment, "Учитель\nУчитель\n");
+        // Without root the folder open to all is the account's own: the message then says
+        // what to do instead.
+        const char* says = c.link && !other ? "символическая ссылка на папку" : c.says;
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("Пароль не сохранён: "), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("сохранён в"), std::string::npos) << run.out;
         EXPECT_TRUE(QDir(shared).isEmpty()) << "nothing written into the folder open to all";
+    }
+}
+
+// A dotfile manager makes ~/.config the account's own link to a folder of its own. The
+// link stays refused, as it could be swapped, but the teacher is told where it leads and
+// what to do; the settings folder named in XDG_CONFIG_HOME then takes the record, and
+// it too must be no link.
+TEST_F(PasswordTool, ALinkedSettingsFolderIsNamedWithWhatToDo)
+{
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    const QDir teacher(home.filePath("teacher"));
+    ASSERT_TRUE(QDir().mkpath(teacher.filePath("dotfiles/config")));
+    ASSERT_TRUE(QFile::link("dotfiles/config", teacher.filePath(".config")));
+    if (account) {
+        for (const char* name : {"", "dotfiles", "dotfiles/config", ".config"}) {
+            ASSERT_EQ(lchown(QFile::encodeName(teacher.filePath(name)).constData(), *account, *account), 0) << name;
+        }
+    }
+    const QString link = teacher.filePath(".config");
+    const QString real = QFileInfo(teacher.filePath("dotfiles/config")).canonicalFilePath();
+    const auto refusal = [&](const QString& named) {
+        return "Пароль не сохранён: " + named.toStdString() + " — символическая ссылка на папку " + real.toStdString() +
+               ", а через ссылку пароль не сохраняется и не читается: её можно подменить. Укажите эту папку в "
+               "переменной окружения XDG_CONFIG_HOME для всего сеанса, чтобы её видели и linal-password, и "
+               "программа, или замените ссылку самой папкой\n";
+    };
+    const struct {
+        const char* name;
+        QString configHome; // XDG_CONFIG_HOME, unset when empty
+        std::string err;
+    } cases[] = {
+        {"~/.config a link", {}, refusal(link)},
+        {"XDG_CONFIG_HOME naming the link", link, refusal(link)},
+        {"XDG_CONFIG_HOME naming the folder it leads to", real, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = Environment();
+        environment.insert("HOME", teacher.path());
+        if (!c.configHome.isEmpty())
+            environment.insert("XDG_CONFIG_HOME", c.configHome);
+        const ToolRun run = Start(environment, "Учитель\nУчитель\n");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.exitCode, c.err.empty() ? 0 : 1);
+        const QString file = real + "/linal-course/linal.conf";
+        if (c.err.empty()) {
+            EXPECT_NE(run.out.find("Пароль сохранён в " + file.toStdString() + "\n"), std::string::npos) << run.out;
+            EXPECT_TRUE(Opens(file, "Учитель"));
+        } else {
+            EXPECT_TRUE(QDir(real).isEmpty()) << "nothing written where the link leads";
+        }
     }
 }
 

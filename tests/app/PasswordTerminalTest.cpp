@@ -127,6 +127,7 @@ TEST_F(PasswordTool, OnATerminalASignalGivesTheTerminalBack)
         {"Ctrl-\\ at the first question", {{kFirst, "Учит\x1c"}}},
         {"SIGTERM", {{kFirst, "Учит", SIGTERM}}},
         {"SIGHUP", {{kFirst, "Учитель\r"}, {kSecond, "Уч", SIGHUP}}},
+        {"SIGPIPE", {{kFirst, "Учит", SIGPIPE}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +141,20 @@ TEST_F(PasswordTool, OnATerminalASignalGivesTheTerminalBack)
         OnATerminal(Environment(), {{kFirst, "Учи", SIGTSTP}, {"", "тель\r"}, {kSecond, "Учитель\r"}});
     EXPECT_TRUE(WIFEXITED(stopped.status) && WEXITSTATUS(stopped.status) == 0) << stopped.output;
     EXPECT_TRUE(Opens(home.filePath(".config/linal-course/linal.conf"), "Учитель"));
+}
+
+// `linal-password | true`: the prompt meets a pipe nobody reads, and the tool ends there
+// by SIGPIPE with the terminal silent. A shell such as dash does not put the terminal
+// back for it: without echo the teacher would type the next commands blind.
+TEST_F(PasswordTool, OnATerminalAnOutputNobodyReadsGivesTheTerminalBack)
+{
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    const TerminalRun run = OnATerminal(Environment(), {}, true);
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGPIPE) << run.status << ": " << run.output;
+    EXPECT_NE(run.after.c_lflag & ECHO, 0u) << "echo is back";
+    EXPECT_NE(run.after.c_lflag & ICANON, 0u) << "line editing is back";
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(".config/linal-course/linal.conf")));
 }
 
 } // namespace

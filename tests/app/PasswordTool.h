@@ -70,8 +70,11 @@ protected:
     }
 
     // The tool on a fresh pseudo-terminal of its own, the keys typed as `steps` say; the
-    // test keeps the terminal open to read its modes after the tool has gone.
-    TerminalRun OnATerminal(const QProcessEnvironment& environment, const std::vector<Keys>& steps)
+    // test keeps the terminal open to read its modes after the tool has gone. With
+    // `outputToAClosedPipe`, the standard output goes to a pipe nobody reads, as in
+    // `linal-password | true`, and the prompts never reach the terminal.
+    TerminalRun OnATerminal(const QProcessEnvironment& environment, const std::vector<Keys>& steps,
+                            bool outputToAClosedPipe = false)
     {
         TerminalRun run;
         int master = -1;
@@ -79,6 +82,14 @@ protected:
         if (openpty(&master, &terminal, nullptr, nullptr, nullptr) != 0) {
             ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
             return run;
+        }
+        int output[2] = {-1, -1};
+        if (outputToAClosedPipe) {
+            if (::pipe2(output, O_CLOEXEC) != 0) {
+                ADD_FAILURE() << "no pipe: " << std::strerror(errno);
+                return run;
+            }
+            ::close(output[0]);
         }
         // Everything the child needs is made before the fork: after it, a child of a
         // program with threads may only call what a signal handler may.
@@ -98,11 +109,20 @@ protected:
             ::close(master);
             if (login_tty(terminal) != 0)
                 _exit(125);
+            if (output[1] >= 0 && ::dup2(output[1], STDOUT_FILENO) < 0)
+                _exit(125);
+            // QProcess leaves SIGPIPE ignored in this program once it has started one; a
+            // shell starts the tool with it at its default, as QProcess does its children.
+            struct sigaction byDefault {};
+            byDefault.sa_handler = SIG_DFL;
+            ::sigaction(SIGPIPE, &byDefault, nullptr);
             if (uid && !BecomeAccount(*uid))
                 _exit(126);
             ::execve(argv[0], argv, envp.data());
             _exit(127);
         }
+        if (output[1] >= 0)
+            ::close(output[1]);
         std::size_t seen = 0;
         const auto readSome = [&](int milliseconds) {
             pollfd ready{master, POLLIN, 0};

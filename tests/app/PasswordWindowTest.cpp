@@ -240,6 +240,7 @@ TEST_F(PasswordWindowTest, ARecordSomeoneElseCouldChangeOpensNothing)
         bool needsStudent;
         std::function<void(const PasswordFiles&)> make;
         Path culprit;
+        const char* begins = "Пароль преподавателя задан неправильно";
     } cases[] = {
         {"the system file a student's", true,
          [&](const PasswordFiles& f) { ASSERT_EQ(chown(QFile::encodeName(file(f)).constData(), *student, *student), 0); },
@@ -258,7 +259,7 @@ TEST_F(PasswordWindowTest, ARecordSomeoneElseCouldChangeOpensNothing)
              ASSERT_TRUE(QDir().rename(config(f), config(f) + ".real"));
              ASSERT_TRUE(QFile::link(config(f) + ".real", config(f)));
          },
-         config},
+         config, "Пароль преподавателя нельзя проверить"},
     };
     Start();
     std::size_t boxes = 0;
@@ -280,7 +281,7 @@ TEST_F(PasswordWindowTest, ARecordSomeoneElseCouldChangeOpensNothing)
             });
             ASSERT_EQ(script.MessageBoxes().size(), ++boxes);
             const std::string text = script.MessageBoxes().back().text;
-            EXPECT_EQ(text.rfind("Пароль преподавателя задан неправильно", 0), 0u) << text;
+            EXPECT_EQ(text.rfind(c.begins, 0), 0u) << text;
             EXPECT_NE(text.find(c.culprit(scoped).toStdString() + " "), std::string::npos) << text;
             EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
         }
@@ -294,6 +295,69 @@ TEST_F(PasswordWindowTest, TheFieldHoldsTheLongestPasswordTheToolAccepts)
     Form_parol->Edit1.SetText(std::string(teacher_password::kMaxLength + 10, 'a'));
     EXPECT_EQ(Form_parol->Edit1.Text().size(), std::size_t{teacher_password::kMaxLength});
     Form_parol->Edit1.SetText("");
+}
+
+// A dotfile manager makes ~/.config the account's own link to a folder of its own, where
+// the record may well lie. Through the link it opens nothing, and the window says where
+// the link leads and what to do; with XDG_CONFIG_HOME naming that folder, the record
+// there opens the answers.
+TEST_F(PasswordWindowTest, ALinkedSettingsFolderSaysWhatToDo)
+{
+    const QDir home(files.dir.filePath("teacher"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("dotfiles/config")));
+    const QString real = QFileInfo(home.filePath("dotfiles/config")).canonicalFilePath();
+    teacher_password::setFilesForTests({files.files.system, real + "/linal-course/linal.conf"});
+    files.store(teacher_password::Scope::User, Password);
+    ASSERT_TRUE(QFile::link("dotfiles/config", home.filePath(".config")));
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const struct {
+        const char* name;
+        QString configHome; // XDG_CONFIG_HOME, unset when empty
+        std::string message; // none when the answers open
+    } cases[] = {
+        {"~/.config a link", {},
+         "Пароль преподавателя нельзя проверить: " + home.filePath(".config").toStdString() +
+             " — символическая ссылка на папку " + real.toStdString() +
+             ", а через ссылку пароль не сохраняется и не читается: её можно подменить. Укажите эту папку в "
+             "переменной окружения XDG_CONFIG_HOME для всего сеанса, чтобы её видели и linal-password, и "
+             "программа, или замените ссылку самой папкой. Если пароль ещё не задан, задайте его затем командой "
+             "linal-password."},
+        {"XDG_CONFIG_HOME naming the folder it leads to", real, ""},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("HOME", QFile::encodeName(home.path()));
+        if (c.configHome.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(c.configHome));
+        teacher_password::setFilesForTests({files.files.system, teacher_password::defaultFiles().user});
+        qputenv("HOME", savedHome);
+        if (savedConfigHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        const std::size_t boxes = script.MessageBoxes().size();
+        Compose(3, [&] {
+            ui::UserType(Form_parol->Edit1, Password);
+            if (c.message.empty())
+                script.AnswerModal(*Form_otv_ind);
+            ui::UserClick(Form_parol->Button1);
+            if (c.message.empty())
+                ui::UserClick(Form_parol->Button2);
+        });
+        if (c.message.empty()) {
+            EXPECT_EQ(script.MessageBoxes().size(), boxes);
+            EXPECT_EQ(Opened().back(), Form_otv_ind);
+        } else {
+            ASSERT_EQ(script.MessageBoxes().size(), boxes + 1);
+            EXPECT_EQ(script.MessageBoxes().back().text, c.message);
+            EXPECT_EQ(script.MessageBoxes().back().icon, ui::MessageIcon::Error);
+            EXPECT_EQ(Opened().back(), Form_parol) << "nothing opens";
+        }
+    }
 }
 
 } // namespace
