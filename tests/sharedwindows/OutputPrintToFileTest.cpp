@@ -15,6 +15,29 @@ namespace {
 
 using OutputPrintToFileTest = PrintToFileTest;
 
+// Printing where another account has a folder of its own, open to all, for its links to
+// lead into; making them that account's needs root.
+class PrintBesideAnotherAccountTest : public PrintToFileTest {
+protected:
+    void SetUp() override
+    {
+        PrintToFileTest::SetUp();
+        if (geteuid() != 0 || !other)
+            GTEST_SKIP() << "giving a link to another account needs root";
+        ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
+        ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
+    }
+
+    // Nothing of the teacher's was created where the links lead.
+    QStringList InTheirFolder() const
+    {
+        return QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    const std::optional<uid_t> other = UnusedUid();
+    const QString theirs = work.filePath("theirs");
+};
+
 // Every answers file printed is 0600, new or over a file left open to all, whatever the
 // umask; it is written whole where this account's own link leads. The assignment windows
 // print as Qt does: a new file gets the umask's mode, a replaced one keeps its own.
@@ -55,16 +78,10 @@ TEST_F(OutputPrintToFileTest, AnswersPrintedToAFileAreTheOwnersAlone)
 // Another account's link at the name, or a folder link of its on the way, would take the
 // answers where that account reads them: the print dialog names it in the error box
 // before Qt opens anything, and nothing is printed.
-TEST_F(OutputPrintToFileTest, AnotherAccountsLinkIsRefusedBeforeAnythingIsWritten)
+TEST_F(PrintBesideAnotherAccountTest, AnotherAccountsLinkIsRefusedBeforeAnythingIsWritten)
 {
-    const std::optional<uid_t> other = UnusedUid();
-    if (geteuid() != 0 || !other)
-        GTEST_SKIP() << "giving a link to another account needs root";
     const QString notes = work.filePath("notes.pdf");
-    const QString theirs = work.filePath("theirs");
     const QString throughFolder = work.filePath("sub/answers.pdf");
-    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
-    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
     ASSERT_TRUE(QFile::link(theirs, work.filePath("sub")));
     ASSERT_EQ(lchown(QFile::encodeName(work.filePath("sub")).constData(), *other, *other), 0);
     const struct {
@@ -99,8 +116,7 @@ TEST_F(OutputPrintToFileTest, AnotherAccountsLinkIsRefusedBeforeAnythingIsWritte
                                                                      {ui::SaveObstacle::Kind::AnothersLink,
                                                                       c.link.toStdString()}));
             EXPECT_EQ(Contents(notes), QByteArray("notes"));
-            EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{})
-                << "nothing created where the links lead";
+            EXPECT_EQ(InTheirFolder(), QStringList{}) << "nothing created where the links lead";
         }
         window.form().Close();
     }
@@ -232,14 +248,8 @@ TEST_F(OutputPrintToFileTest, AFifoOrDeviceAtTheNameIsReplacedWithoutBeingOpened
 // Another account's link put at the name while the dialog asks whether to replace the
 // file there is not written through: the print fails as a save would, nothing appears
 // where the link leads, and the preview stays for another try.
-TEST_F(OutputPrintToFileTest, ALinkSwappedInDuringTheDialogIsNeverWrittenThrough)
+TEST_F(PrintBesideAnotherAccountTest, ALinkSwappedInDuringTheDialogIsNeverWrittenThrough)
 {
-    const std::optional<uid_t> other = UnusedUid();
-    if (geteuid() != 0 || !other)
-        GTEST_SKIP() << "giving a link to another account needs root";
-    const QString theirs = work.filePath("theirs");
-    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
-    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
     const QString target = work.filePath("answers.pdf");
     const QByteArray native = QFile::encodeName(target);
     for (const OutputWindow& window : kWindows) {
@@ -260,8 +270,7 @@ TEST_F(OutputPrintToFileTest, ALinkSwappedInDuringTheDialogIsNeverWrittenThrough
         const auto boxes = script.MessageBoxes();
         ASSERT_EQ(boxes.size(), boxesBefore + 1);
         EXPECT_EQ(boxes.back().text, "Cannot create file \"" + target.toStdString() + "\". Operation not permitted");
-        EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{})
-            << "nothing created where the link leads";
+        EXPECT_EQ(InTheirFolder(), QStringList{}) << "nothing created where the link leads";
         EXPECT_TRUE(QFileInfo(target).isSymLink());
         window.form().Close();
     }
@@ -270,14 +279,8 @@ TEST_F(OutputPrintToFileTest, ALinkSwappedInDuringTheDialogIsNeverWrittenThrough
 // A link of another account's that comes and goes at the name while the teacher prints,
 // as fast as it can, never gets a file of the teacher's where it leads, however the
 // check, the question and the write meet it.
-TEST_F(OutputPrintToFileTest, ALinkFlickeringAtTheNameGetsNothingWhereItLeads)
+TEST_F(PrintBesideAnotherAccountTest, ALinkFlickeringAtTheNameGetsNothingWhereItLeads)
 {
-    const std::optional<uid_t> other = UnusedUid();
-    if (geteuid() != 0 || !other)
-        GTEST_SKIP() << "giving a link to another account needs root";
-    const QString theirs = work.filePath("theirs");
-    ASSERT_TRUE(QDir(work.path()).mkdir("theirs"));
-    ASSERT_EQ(chmod(QFile::encodeName(theirs).constData(), 0777), 0);
     // The link is made once, theirs from the start, and put at the name as a hard link.
     const QByteArray link = QFile::encodeName(work.filePath("their-link"));
     const QByteArray target = QFile::encodeName(work.filePath("answers.pdf"));
@@ -298,7 +301,7 @@ TEST_F(OutputPrintToFileTest, ALinkFlickeringAtTheNameGetsNothingWhereItLeads)
     stop = true;
     flicker.join();
     window.form().Close();
-    EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    EXPECT_EQ(InTheirFolder(), QStringList{});
 }
 
 // Qt's dialog writes a relative name into the home folder; that file is the one checked,
