@@ -113,23 +113,19 @@ void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, st
     });
 }
 
-// The report painted as a PDF in memory, with the printer's page and resolution: a full
-// temporary folder cannot cut it, and no one else can see it before it is in place.
+// The report painted as a PDF in memory, as the printer would have painted it (the
+// painter sets the page up): a full temporary folder cannot cut it, and no one else can
+// see it before it is in place.
 QByteArray PdfPages(const QPrinter& printer, const std::string& fileName, const PagePainter& paint)
 {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
-    int pages = 0;
-    {
-        QPdfWriter writer(&bytes);
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        pages = paint(writer);
-    }
-    if (pages == 0 || bytes.data().isEmpty())
+    QPdfWriter writer(&bytes);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    if (paint(writer) == 0)
         throw Error("Cannot write file \"" + fileName + "\".");
     return bytes.data();
 }

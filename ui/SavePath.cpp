@@ -187,10 +187,10 @@ SaveTarget InspectSaveTarget(const std::string& utf8FileName)
 {
     const detail::SaveLocation location = detail::LocateSave(utf8FileName);
     if (location.refused)
-        return {location.refused, location.refused == EISDIR};
+        return {location.refused};
     // The file is made beside the name and renamed onto it: the folder must take both.
     if (::faccessat(location.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-        return {errno, false};
+        return {errno};
     struct stat entry {};
     if (::fstatat(location.folder.get(), location.name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
         return {};
