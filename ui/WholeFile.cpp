@@ -1,8 +1,8 @@
 #include "ui/WholeFile.h"
+#include "ui/Descriptor.h"
 #include "ui/Error.h"
 #include "ui/SaveFault.h"
 #include "ui/SavePath.h"
-#include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 #include <cerrno>
@@ -16,8 +16,22 @@ namespace ui {
 
 namespace {
 
-std::string Reason(int error) { return qt_error_string(error).toStdString(); }
-std::string Reason(const QFile& file) { return file.errorString().toStdString(); }
+// Every byte, or the errno that stopped them. A write the disk cuts short says nothing
+// of why; the next one, with no room left, does.
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 // A file beside the target, in its folder as opened, that no one else can have prepared:
 // created here, never through a link, and readable by nobody else until it has its mode.
@@ -34,7 +48,7 @@ public:
             const int fd = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) {
                 name_ = name;
-                file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+                file_ = Descriptor(fd);
                 return;
             }
             if (errno != EEXIST) {
@@ -46,21 +60,21 @@ public:
     }
     ~TemporaryFile()
     {
-        file_.close();
+        file_ = Descriptor();
         if (!name_.empty())
             ::unlinkat(folder_, name_.c_str(), 0);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    bool isOpen() const { return file_.isOpen(); }
+    bool isOpen() const { return file_.valid(); }
     int error() const { return error_; }
-    QFile& file() { return file_; }
+    int handle() const { return file_.get(); }
 
     // Puts the file in place of whatever entry `target` names; the temporary name is gone.
     bool renameTo(const std::string& target)
     {
-        file_.close();
+        file_ = Descriptor();
         if (::renameat(folder_, name_.c_str(), folder_, target.c_str()) != 0) {
             error_ = errno;
             return false;
@@ -88,11 +102,13 @@ private:
 
     int folder_;
     std::string name_;
-    QFile file_;
+    Descriptor file_;
     int error_ = 0;
 };
 
 } // namespace
+
+std::string SystemReason(int error) { return qt_error_string(error).toStdString(); }
 
 void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes, FileAccess access)
 {
@@ -101,7 +117,7 @@ void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes, Fil
     };
     const detail::SaveLocation location = detail::LocateSave(utf8FileName);
     if (location.refused)
-        throw cannotCreate(Reason(location.refused));
+        throw cannotCreate(SystemReason(location.refused));
     const int folder = location.folder.get();
     const std::string& target = location.name;
 
@@ -111,10 +127,10 @@ void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes, Fil
     struct stat existing {};
     if (::fstatat(folder, target.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(existing.st_mode))
-            throw cannotCreate(Reason(EISDIR));
+            throw cannotCreate(SystemReason(EISDIR));
         if (S_ISREG(existing.st_mode)) {
             if (::faccessat(folder, target.c_str(), W_OK, AT_EACCESS) != 0)
-                throw cannotCreate(Reason(errno));
+                throw cannotCreate(SystemReason(errno));
             keptMode = existing.st_mode & 0777;
         }
     }
@@ -123,34 +139,29 @@ void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes, Fil
 
     TemporaryFile temporary(folder, target, keptMode ? S_IRUSR | S_IWUSR : 0666);
     if (!temporary.isOpen())
-        throw cannotCreate(Reason(temporary.error()));
-    QFile& file = temporary.file();
-    if (keptMode && ::fchmod(file.handle(), *keptMode) != 0)
-        throw cannotCreate(Reason(errno));
+        throw cannotCreate(SystemReason(temporary.error()));
+    if (keptMode && ::fchmod(temporary.handle(), *keptMode) != 0)
+        throw cannotCreate(SystemReason(errno));
 
     // Unrenamed, the temporary file is removed and the target never touched.
     const auto failedWrite = [&](const std::string& reason) {
         throw Error("Cannot write file \"" + utf8FileName + "\". " + reason);
     };
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size)
-        failedWrite(Reason(file));
+    if (const int error = WriteAll(temporary.handle(), bytes))
+        failedWrite(SystemReason(error));
     if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Write))
         failedWrite(*reason);
-    // Qt's buffer goes out first: on a full disk it is the flush that fails, and nothing
-    // may take the old file's place then.
-    if (!file.flush())
-        failedWrite(Reason(file));
     if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Flush))
         failedWrite(*reason);
-    if (::fsync(file.handle()) != 0)
-        failedWrite(Reason(errno));
+    // The bytes reach the disk before they take the old file's place.
+    if (::fsync(temporary.handle()) != 0)
+        failedWrite(SystemReason(errno));
 
     // The rename is what creates the file under its name.
     if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Rename))
         throw cannotCreate(*reason);
     if (!temporary.renameTo(target))
-        throw cannotCreate(Reason(temporary.error()));
+        throw cannotCreate(SystemReason(temporary.error()));
 }
 
 } // namespace ui

@@ -10,6 +10,9 @@ enum class FileAccess {
     OwnerOnly, // 0600, whatever stood there before
 };
 
+// The system's words for an errno, in the user's language where Qt or the system has it.
+std::string SystemReason(int error);
+
 // Replaces the UTF-8 named file with `bytes` through a temporary file beside it: the file
 // then holds all of them, or, when anything fails, it is left byte for byte as it was
 // and ui::Error names it with the system's reason: "Cannot create file" when the file

@@ -46,8 +46,9 @@ public:
     QString Path() const { return folder_.path(); }
     QString FilePath(const QString& name) const { return folder_.filePath(name); }
 
-    // Takes every free block with a filler file, so the next byte written fails.
-    void FillUp() const
+    // Takes every free block with a filler file, so the next byte written fails; then
+    // gives `leaving` bytes back (whole pages), so a file bigger than that is cut short.
+    void FillUp(qint64 leaving = 0) const
     {
         QFile filler(FilePath(QStringLiteral(".filler")));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -58,6 +59,8 @@ public:
         const QByteArray byte(1, '\0');
         while (filler.write(byte) > 0) {
         }
+        if (leaving > 0)
+            filler.resize(filler.size() - leaving);
     }
 
 private:

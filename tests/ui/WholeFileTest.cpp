@@ -104,6 +104,24 @@ TEST(WholeFileTest, AFullFileSystemRaisesAndLeavesTheFileAsItWas)
     }
 }
 
+// With some room left but less than the file needs, the system writes what fits and says
+// nothing of why; the next write says "No space left on device", and that is the reason
+// shown (it was "Unknown error").
+TEST(WholeFileTest, SomeRoomLeftButTooLittleNamesTheSystemsReason)
+{
+    SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small tmpfs to fill: " << disk.WhyNot();
+    const QString path = disk.FilePath(kName);
+    Put(path, kOld);
+    disk.FillUp(8192);
+    const std::string error = FailedSave(path, std::string(100000, 'n'));
+    EXPECT_EQ(error, "Cannot write file \"" + path.toStdString() + "\". " + qt_error_string(ENOSPC).toStdString());
+    EXPECT_EQ(Contents(path), kOld);
+    EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "only the old file and the filler";
+    EXPECT_NO_THROW(ui::WriteWholeFile(path.toStdString(), std::string(4000, 's'))) << "what fits is saved";
+}
+
 mode_t ModeOf(const QString& path)
 {
     struct stat info {};
