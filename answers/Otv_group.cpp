@@ -143,7 +143,7 @@ void TForm_otv_group::FillReport(answers::GroupAnswerLines kind)
 void TForm_otv_group::N5Click()
 {
     FillReport(answers::GroupAnswerLines::Printed);
-    Form_report1->QuickRep1.Preview(&AnswerPrintRules);
+    Form_report1->QuickRep1.Preview(AnswerPrintRules);
     Form_report1->QRLabel1.SetCaption("Вариант");
 }
 

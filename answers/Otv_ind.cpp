@@ -99,7 +99,7 @@ void TForm_otv_ind::N7Click()
 void TForm_otv_ind::N5Click()
 {
     FillReport();
-    Form_report1->QuickRep1.Preview(&AnswerPrintRules);
+    Form_report1->QuickRep1.Preview(AnswerPrintRules);
 }
 
 void TForm_otv_ind::N2Click()

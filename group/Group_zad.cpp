@@ -147,7 +147,7 @@ void TForm_group_zad::FillGroupReport(group::GroupTextForm form)
 void TForm_group_zad::N5Click()
 {
     FillGroupReport(group::GroupTextForm::Output);
-    Form_report1->QuickRep1.Preview();
+    Form_report1->QuickRep1.Preview(AssignmentPrintRules);
     Form_report1->QRLabel1.SetCaption("Вариант");
 }
 

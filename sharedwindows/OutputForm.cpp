@@ -50,6 +50,7 @@ void OutputForm::N14Click() { help_file::open(); }
 
 void OutputForm::N15Click() { Form_info->ShowModal(); }
 
+const ui::PrintToFileRules OutputForm::AssignmentPrintRules{NameIsFree, ui::FileAccess::Usual, PrintCannotBeChecked};
 const ui::PrintToFileRules OutputForm::AnswerPrintRules{NameIsFree, ui::FileAccess::OwnerOnly, PrintCannotBeChecked};
 
 std::string OutputForm::ObstacleMessage(const std::string& fileName, const ui::SaveObstacle& obstacle)

@@ -51,10 +51,12 @@ public:
     // than the program knows, so that a printed file could not be checked.
     static constexpr const char* PrintCannotBeChecked =
         "Печать из окна предварительного просмотра недоступна: библиотека Qt на этом компьютере собрана иначе, "
-        "чем ожидает программа, и файл печати нельзя проверить. Напечатайте ответы командой \"Печать\" или "
-        "сохраните их командой \"Сохранить как\" меню \"Файл\".";
-    // A file printed from the answers windows' preview is written as their saves are:
-    // never where another account's link leads, and for its owner alone.
+        "чем ожидает программа, и файл печати нельзя проверить. Напечатайте текст командой \"Печать\" или "
+        "сохраните его командой \"Сохранить как\" меню \"Файл\".";
+    // A file printed from a preview is written as the window's saves are: never where
+    // another account's link leads; the assignments with the umask's mode, the answers
+    // for their owner alone.
+    static const ui::PrintToFileRules AssignmentPrintRules;
     static const ui::PrintToFileRules AnswerPrintRules;
 
 protected:

@@ -174,7 +174,7 @@ void TForm_ind_zad::N3Click()
 void TForm_ind_zad::N5Click()
 {
     FillReport();
-    Form_report1->QuickRep1.Preview();
+    Form_report1->QuickRep1.Preview(AssignmentPrintRules);
 }
 
 void TForm_ind_zad::N7Click()

@@ -2,10 +2,12 @@
 #include "ui/Control.h"
 #include "ui/Error.h"
 #include "ui/Handler.h"
+#include "ui/ListWithoutOpening.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalDialog.h"
-#include "ui/Report.h"
+#include "ui/SaveDialog.h"
 #include "ui/SavePath.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <optional>
 
 namespace ui {
@@ -55,12 +58,19 @@ QAction* TakePrintCommand(QPrintPreviewDialog& preview)
 
 QString QtText(const char* text) { return QCoreApplication::translate("QPrintDialog", text); }
 
+// A name the file cannot be written under, with the system's reason.
+std::string CannotPrintInto(const std::string& file, int error)
+{
+    return "Файл \"" + file + "\" нельзя записать: " + SystemReason(error) + ".\nВыберите другое имя файла.";
+}
+
 // What Qt's own file check decided by opening the file, decided from what stands at the
-// name: the rules first, then a folder or a name that cannot be written, then whether to
-// replace what is there. Qt's texts, so the dialog speaks as before.
+// name: the rules first, then a folder or a name that cannot be written, with the
+// system's reason, then whether to replace what is there. Qt's texts where they say it
+// right, so the dialog speaks as before.
 bool FileMayBeWritten(QPrintDialog& dialog, const QString& file, const PrintToFileRules& rules)
 {
-    if (!rules.nameIsFree(FromQ(file)))
+    if (rules.nameIsFree && !rules.nameIsFree(FromQ(file)))
         return false;
     const SaveTarget target = InspectSaveTarget(FromQ(file));
     const std::string caption = FromQ(dialog.windowTitle());
@@ -70,8 +80,7 @@ bool FileMayBeWritten(QPrintDialog& dialog, const QString& file, const PrintToFi
         return false;
     }
     if (target.refused) {
-        MessageBox(FromQ(QtText("File %1 is not writable.\nPlease choose a different file name.").arg(file)), caption,
-                   MessageIcon::Warning);
+        MessageBox(CannotPrintInto(FromQ(file), target.refused), caption, MessageIcon::Warning);
         return false;
     }
     return !target.exists ||
@@ -80,19 +89,44 @@ bool FileMayBeWritten(QPrintDialog& dialog, const QString& file, const PrintToFi
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-// Puts the program's file check in place of Qt's, which opens the chosen name. Returns
-// the file it let through once OK is pressed. Without the pieces it needs, the dialog
-// offers no file at all.
+// Qt's "..." opens a file dialog of the platform's, which reads the files it lists; the
+// program's own lists them without opening any. The name chosen goes into the field, to
+// be checked on OK as a typed one.
+void BrowseOurselves(QPrintDialog& dialog, QLineEdit& field)
+{
+    auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    if (!browse)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&field] {
+        Fire([&field] {
+            SaveDialog choice;
+            choice.Title = FromQ(QtText("Print To File ..."));
+            choice.FileName = FromQ(field.text());
+            if (choice.Execute())
+                field.setText(ToQ(choice.FileName));
+        });
+    });
+}
+
+// Puts the program's file check in place of Qt's, which opens the chosen name: whatever
+// Qt wired to OK, on the button or on the box, is cut off, so nothing else answers it.
+// Returns the file it let through once OK is pressed. Without the pieces it needs, the
+// dialog offers no file at all.
 void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, std::optional<QString>& checked)
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!buttons || !field) {
+    QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+    if (!ok || !field) {
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         return;
     }
-    QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, &rules, &checked, field] {
+    // The box's own handler of the button goes too: it is what emits the box's signals.
+    QObject::disconnect(ok, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
+    QObject::disconnect(buttons, &QDialogButtonBox::clicked, nullptr, nullptr);
+    QObject::connect(ok, &QAbstractButton::clicked, &dialog, [&dialog, &rules, &checked, field] {
         if (!field->isEnabled()) {
             // A printer: Qt's check of its options, which opens no file.
             if (HasMethod(dialog, "_q_checkFields()"))
@@ -111,6 +145,7 @@ void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, st
         checked = file;
         dialog.accept();
     });
+    BrowseOurselves(dialog, *field);
 }
 
 // The report painted as a PDF in memory, as the printer would have painted it (the
@@ -141,8 +176,10 @@ bool PrintedOnPrinter(QPrinter& printer, const PagePainter& paint)
 
 void Print(QPrintPreviewDialog& preview, QPrinter& printer, const PrintToFileRules& rules, const PagePainter& paint)
 {
+    IconsWithoutOpening icons; // the dialog's models hold it to the end
     QPrintDialog dialog(&printer, &preview);
     AsBuilt(dialog);
+    ListWithoutOpening(dialog, icons);
     std::optional<QString> checked;
     CheckFilesOurselves(dialog, rules, checked);
     if (RunModalDialog(dialog) != QDialog::Accepted)
@@ -159,7 +196,7 @@ void Print(QPrintPreviewDialog& preview, QPrinter& printer, const PrintToFileRul
         WriteWholeFile(name, std::string_view(pages.constData(), static_cast<std::size_t>(pages.size())),
                        rules.access);
     } else if (!PrintedOnPrinter(printer, paint)) {
-        MessageBox(QuickReport::NoPrinterMessage, "Ошибка", MessageIcon::Error);
+        MessageBox(NoPrinterMessage, "Ошибка", MessageIcon::Error);
         return;
     }
     // As Qt's own command does: the preview has done its job.

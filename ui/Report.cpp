@@ -29,7 +29,6 @@ QPrinterInfo currentPrinter()
 } // namespace
 
 const std::string QuickReport::Title = "Предварительный просмотр";
-const std::string QuickReport::NoPrinterMessage = "Принтер не установлен.";
 const std::string QuickReport::ProgressCaption = "Печать";
 
 QuickReport::QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text)
@@ -44,7 +43,7 @@ int QuickReport::PrintTo(QPagedPaintDevice& device, const PageProgress& beforePa
                        beforePage);
 }
 
-void QuickReport::Preview(const PrintToFileRules* fileRules)
+void QuickReport::Preview(const PrintToFileRules& fileRules)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ToQ(Title));
@@ -54,8 +53,7 @@ void QuickReport::Preview(const PrintToFileRules* fileRules)
     dialog.setWindowTitle(ToQ(Title));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [this](QPrinter* target) { PrintTo(*target); });
-    if (fileRules)
-        PrintFilesByRules(dialog, printer, *fileRules, [this](QPagedPaintDevice& target) { return PrintTo(target); });
+    PrintFilesByRules(dialog, printer, fileRules, [this](QPagedPaintDevice& target) { return PrintTo(target); });
     RunModalDialog(dialog);
 }
 

@@ -35,17 +35,16 @@ public:
     enum class PrintResult { Printed, NoPrinter };
 
     static const std::string Title;            // preview caption and print job name
-    static const std::string NoPrinterMessage; // shown when no printer is installed
     static const std::string ProgressCaption;  // the progress window while printing
 
     QuickReport(const ReportLabel& title, const ReportLabel& designation, const ReportRichText& text);
 
     // Opens the preview as a modal window of the program (the form under it is
-    // activated again when it closes) and returns when it is closed. With rules, a file
-    // printed from it is written by them, as the program's saves are; without, by Qt.
-    void Preview(const PrintToFileRules* fileRules = nullptr);
+    // activated again when it closes) and returns when it is closed. A file printed from
+    // it is written by the rules, as the program's saves are (PrintFilesByRules).
+    void Preview(const PrintToFileRules& fileRules);
     // Prints every page on the default printer without a dialog (see PrintOn). With no
-    // printer it shows an error box captioned "Ошибка" and prints nothing. Raises
+    // printer it shows NoPrinterMessage captioned "Ошибка" and prints nothing. Raises
     // ui::Error when the printer cannot be opened.
     PrintResult Print();
     // Sends every page to this printer as a print job named Title, one copy, paper from

@@ -1,5 +1,6 @@
 #include "ui/SaveDialog.h"
 #include "ui/Control.h"
+#include "ui/ListWithoutOpening.h"
 #include "ui/Script.h"
 #include "ui/WindowStack.h"
 #include <QApplication>
@@ -43,10 +44,14 @@ bool SaveDialog::Execute()
     }
     if (detail::Terminated())
         return false;
+    IconsWithoutOpening icons; // the dialog's models hold it to the end
     QFileDialog dialog(QApplication::activeWindow(), ToQ(Title), QString(), ToQtFilter(Filter));
+    // Qt's own dialog, whose listing the program can keep from opening what it lists; a
+    // platform's dialog reads the files to guess their types.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ListWithoutOpening(dialog, icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.selectFile(ToQ(FileName));
     // Not put into the window record: closing the save dialog activates no form.

@@ -5,7 +5,7 @@ namespace ui {
 
 // The save dialog. It asks nothing before replacing a file and adds no extension:
 // FileName is the name as chosen. It is no window of the program, so closing it
-// activates no form.
+// activates no form. It lists folders without opening any file in them.
 //   SaveDialog1.Title = "Сохранить как";
 //   SaveDialog1.FileName = Edit1.Text() + ".doc";
 //   SaveDialog1.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";

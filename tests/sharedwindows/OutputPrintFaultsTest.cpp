@@ -1,9 +1,10 @@
-// "Печать" in the preview of the answers windows when something goes wrong: a full
+// "Печать" in the preview of the output windows when something goes wrong: a full
 // temporary folder or disk, a Qt whose preview or print dialog is built otherwise than
 // the program knows, no printer. Nothing is reported as printed that was not, and nothing
 // is printed into a file unchecked.
 #include "tests/sharedwindows/PrintToFileFixture.h"
 #include <QPrinterInfo>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,8 +34,6 @@ TEST_F(OutputPrintFaultsTest, AFullTemporaryFolderNeitherCutsNorHidesAPrint)
     // The program's translation of the system's reason.
     const std::string kNoSpace = QCoreApplication::translate("QIODevice", "No space left on device").toStdString();
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         Put(elsewhere, kOld);
@@ -56,6 +55,35 @@ TEST_F(OutputPrintFaultsTest, AFullTemporaryFolderNeitherCutsNorHidesAPrint)
     qputenv("TMPDIR", oldTemporary);
 }
 
+// Onto a file system with some room left, but less than the PDF needs, a print from every
+// window fails with the system's reason (Qt's print wrote a cut PDF over the old file and
+// closed the preview as printed; the saves said "Unknown error"), the old file stays
+// byte for byte, and the preview stays for another try.
+TEST_F(OutputPrintFaultsTest, TooLittleRoomNamesTheReasonAndKeepsTheOldFile)
+{
+    SmallTmpfs disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small tmpfs to fill: " << disk.WhyNot();
+    const QString target = disk.FilePath(QStringLiteral("task.pdf"));
+    Put(target, kOld);
+    disk.FillUp(4096);
+    const std::string kNoSpace = qt_error_string(ENOSPC).toStdString();
+    for (const OutputWindow& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Open(window);
+        const std::size_t boxesBefore = script.MessageBoxes().size();
+        EXPECT_FALSE(PrintToFile(window, target));
+        const auto boxes = script.MessageBoxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.back().icon, ui::MessageIcon::Error);
+        EXPECT_EQ(boxes.back().text, "Cannot write file \"" + target.toStdString() + "\". " + kNoSpace);
+        EXPECT_EQ(Contents(target), kOld);
+        EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral(".filler"), QStringLiteral("task.pdf")}));
+        window.form().Close();
+    }
+}
+
 // A preview whose print command is named and wired otherwise, as another build of Qt
 // might have it, offers no print at all and says so: the command does nothing, and no
 // print dialog of Qt's own writes the answers anywhere.
@@ -73,8 +101,6 @@ TEST_F(OutputPrintFaultsTest, APrintCommandThatCannotBeFoundPrintsNothing)
     });
     const QString target = work.filePath(QStringLiteral("answers.pdf"));
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         const std::size_t boxesBefore = script.MessageBoxes().size();
@@ -104,6 +130,54 @@ TEST_F(OutputPrintFaultsTest, APrintCommandThatCannotBeFoundPrintsNothing)
     }
 }
 
+// Wherever a Qt built otherwise wires its own file check (which opens the chosen name) to
+// the print dialog's OK, only the program's check answers it: a FIFO at the name is
+// never opened, the question comes once, and the PDF takes the FIFO's place.
+TEST_F(OutputPrintFaultsTest, OnlyTheProgramsCheckAnswersOk)
+{
+    const auto qtCheck = [](QDialog* dialog) { QMetaObject::invokeMethod(dialog, "_q_checkFields"); };
+    const struct {
+        const char* name;
+        std::function<void(QDialog&, QDialogButtonBox&)> wire;
+    } wirings[] = {
+        {"the box's accepted, to another receiver",
+         [&](QDialog& dialog, QDialogButtonBox& buttons) {
+             QObject::disconnect(&buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+             QObject::connect(&buttons, &QDialogButtonBox::accepted, &buttons, [&dialog, qtCheck] { qtCheck(&dialog); });
+         }},
+        {"the OK button itself",
+         [&](QDialog& dialog, QDialogButtonBox& buttons) {
+             QObject::disconnect(&buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+             QPushButton* ok = buttons.button(QDialogButtonBox::Ok);
+             QObject::connect(ok, &QAbstractButton::clicked, ok, [&dialog, qtCheck] { qtCheck(&dialog); });
+         }},
+    };
+    const QString target = work.filePath(QStringLiteral("task.pdf"));
+    for (const auto& wiring : wirings) {
+        const ui::QtBuiltOtherwise otherwise([&wiring](QDialog& dialog) {
+            if (auto* buttons = dialog.findChild<QDialogButtonBox*>(); buttons && qobject_cast<QPrintDialog*>(&dialog))
+                wiring.wire(dialog, *buttons);
+        });
+        for (const OutputWindow& window : kWindows) {
+            SCOPED_TRACE(std::string(window.name) + ", " + wiring.name);
+            Open(window);
+            ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            PrintOutcome outcome;
+            {
+                const FifoWatchdog watchdog(target);
+                outcome = Print(window, {target});
+                EXPECT_FALSE(watchdog.Fired()) << "Qt's check opened the FIFO";
+            }
+            EXPECT_TRUE(outcome.previewClosed);
+            EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(target)});
+            ExpectTheReportIn(target);
+            QFile::remove(target);
+            window.form().Close();
+        }
+    }
+    EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
 // A print dialog without the file field the check reads offers no file; with no printer
 // either, OK prints nothing, and the program says there is no printer instead of closing
 // the preview as printed.
@@ -116,8 +190,6 @@ TEST_F(OutputPrintFaultsTest, APrintThatPrintedNothingSaysThereIsNoPrinter)
             field->setObjectName(QStringLiteral("elsewhere"));
     });
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         const std::size_t boxesBefore = script.MessageBoxes().size();
@@ -137,7 +209,7 @@ TEST_F(OutputPrintFaultsTest, APrintThatPrintedNothingSaysThereIsNoPrinter)
         const auto boxes = script.MessageBoxes();
         ASSERT_EQ(boxes.size(), boxesBefore + 1);
         EXPECT_EQ(boxes.back().caption, "Ошибка");
-        EXPECT_EQ(boxes.back().text, ui::QuickReport::NoPrinterMessage);
+        EXPECT_EQ(boxes.back().text, ui::NoPrinterMessage);
         window.form().Close();
     }
 }

@@ -1,15 +1,10 @@
-// "Печать" in the preview of the output windows, printing into a file: the answers
-// windows write it as they save (for the owner alone, never where another account's link
-// leads, all or nothing, deciding everything from what stands at the name without
-// opening it); the assignment windows leave it to Qt.
+// "Печать" in the preview of the output windows, printing into a file: every window
+// writes it as it saves (never where another account's link leads, all or nothing,
+// deciding everything from what stands at the name without opening it), the answers
+// windows for the owner alone.
 #include "tests/sharedwindows/PrintToFileFixture.h"
 #include "ui/SavePath.h"
-#include <chrono>
-#include <condition_variable>
-#include <fcntl.h>
-#include <mutex>
 #include <sys/sysmacros.h>
-#include <thread>
 
 namespace {
 
@@ -39,8 +34,9 @@ protected:
 };
 
 // Every answers file printed is 0600, new or over a file left open to all, whatever the
-// umask; it is written whole where this account's own link leads. The assignment windows
-// print as Qt does: a new file gets the umask's mode, a replaced one keeps its own.
+// umask; the assignment windows print as they save: a new file gets the umask's mode, a
+// replaced one keeps its own. The file is written whole where this account's own link
+// leads.
 TEST_F(OutputPrintToFileTest, AnswersPrintedToAFileAreTheOwnersAlone)
 {
     const mode_t oldMask = umask(022);
@@ -48,8 +44,6 @@ TEST_F(OutputPrintToFileTest, AnswersPrintedToAFileAreTheOwnersAlone)
     for (const OutputWindow& window : kWindows) {
         Open(window);
         for (const char* before : {"nothing", "a file open to all", "an own link"}) {
-            if (!window.answers && std::string(before) == "an own link")
-                continue;
             SCOPED_TRACE(std::string(window.name) + ", over " + before);
             const QString target = work.filePath(QStringLiteral("answers.pdf"));
             QFile::remove(target);
@@ -66,7 +60,9 @@ TEST_F(OutputPrintToFileTest, AnswersPrintedToAFileAreTheOwnersAlone)
             const QString written = kind == "an own link" ? notes : target;
             EXPECT_TRUE(Contents(written).value_or("").startsWith("%PDF"));
             ExpectTheReportIn(written);
-            EXPECT_EQ(ModeOf(written), window.answers ? 0600u : kind == "nothing" ? 0644u : 0666u);
+            EXPECT_EQ(ModeOf(written), window.answers             ? 0600u
+                                       : kind == "a file open to all" ? 0666u
+                                                                      : 0644u);
             EXPECT_EQ(QFileInfo(target).isSymLink(), kind == "an own link");
         }
         window.form().Close();
@@ -101,8 +97,6 @@ TEST_F(PrintBesideAnotherAccountTest, AnotherAccountsLinkIsRefusedBeforeAnything
             ASSERT_EQ(lchown(QFile::encodeName(c.target).constData(), *other, *other), 0);
         }
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         Open(window);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(window.name) + ", " + c.name);
@@ -128,8 +122,6 @@ TEST_F(OutputPrintToFileTest, AFailedWriteLeavesTheOldFile)
 {
     const QString target = work.filePath(QStringLiteral("answers.pdf"));
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         Open(window);
         for (const ui::SaveStep step : {ui::SaveStep::Write, ui::SaveStep::Rename}) {
             SCOPED_TRACE(window.name);
@@ -149,46 +141,6 @@ TEST_F(OutputPrintToFileTest, AFailedWriteLeavesTheOldFile)
         window.form().Close();
     }
 }
-
-// Opens the other end of a FIFO when the print has not ended in a quarter of a minute: a
-// program that opened the FIFO is freed then, and the test fails instead of hanging.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(const QString& fifo) : fifo_(QFile::encodeName(fifo)), thread_([this] { Watch(); }) {}
-    ~FifoWatchdog()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_all();
-        thread_.join();
-    }
-    FifoWatchdog(const FifoWatchdog&) = delete;
-    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
-
-    bool Fired() const { return fired_; }
-
-private:
-    void Watch()
-    {
-        std::unique_lock lock(mutex_);
-        if (ended_.wait_for(lock, std::chrono::seconds(15), [this] { return done_; }))
-            return;
-        fired_ = true;
-        const int reader = ::open(fifo_.constData(), O_RDONLY | O_NONBLOCK);
-        ended_.wait(lock, [this] { return done_; });
-        if (reader >= 0)
-            ::close(reader);
-    }
-
-    QByteArray fifo_;
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::atomic<bool> fired_ = false;
-    std::thread thread_;
-};
 
 // A FIFO or a device at the name, the account's own or, in a folder the group may write
 // that is not sticky, another's, is never opened (a FIFO would hold the program until
@@ -212,8 +164,6 @@ TEST_F(OutputPrintToFileTest, AFifoOrDeviceAtTheNameIsReplacedWithoutBeingOpened
         {"a device", work.filePath("device.pdf"), S_IFCHR, false},
     };
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         Open(window);
         for (const auto& c : cases) {
             if (!root && (c.another || c.type == S_IFCHR)) {
@@ -236,7 +186,7 @@ TEST_F(OutputPrintToFileTest, AFifoOrDeviceAtTheNameIsReplacedWithoutBeingOpened
             EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(c.target)});
             const QFileInfo written(c.target);
             EXPECT_TRUE(written.isFile() && !written.isSymLink());
-            EXPECT_EQ(ModeOf(c.target), 0600u);
+            EXPECT_EQ(ModeOf(c.target), NewFileMode(window));
             ExpectTheReportIn(c.target);
             QFile::remove(c.target);
         }
@@ -253,8 +203,6 @@ TEST_F(PrintBesideAnotherAccountTest, ALinkSwappedInDuringTheDialogIsNeverWritte
     const QString target = work.filePath("answers.pdf");
     const QByteArray native = QFile::encodeName(target);
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         QFile::remove(target);
@@ -315,15 +263,14 @@ TEST_F(OutputPrintToFileTest, ARelativeNameIsCheckedAndWrittenInTheHomeFolder)
     qputenv("HOME", QFile::encodeName(home));
     const QString target = QDir(home).filePath("relative.pdf");
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         Put(target, kOld);
+        const mode_t oldMode = ModeOf(target);
         const PrintOutcome outcome = Print(window, {QStringLiteral("relative.pdf")});
         EXPECT_TRUE(outcome.previewClosed);
         EXPECT_EQ(outcome.asked, QStringList{ReplaceQuestion(target)});
-        EXPECT_EQ(ModeOf(target), 0600u);
+        EXPECT_EQ(ModeOf(target), window.answers ? 0600u : oldMode);
         ExpectTheReportIn(target);
         EXPECT_TRUE(QFileInfo(work.filePath("relative.pdf")).isDir());
         window.form().Close();
@@ -342,13 +289,11 @@ TEST_F(OutputPrintToFileTest, ANameAsLongAsTheFileSystemTakesIsPrinted)
     ASSERT_EQ(QFile::encodeName(QFileInfo(latin).fileName()).size(), 255);
     ASSERT_EQ(QFile::encodeName(QFileInfo(cyrillic).fileName()).size(), 254);
     for (const OutputWindow& window : kWindows) {
-        if (!window.answers)
-            continue;
         SCOPED_TRACE(window.name);
         Open(window);
         for (const QString& name : {latin, cyrillic}) {
             EXPECT_TRUE(PrintToFile(window, name));
-            EXPECT_EQ(ModeOf(name), 0600u);
+            EXPECT_EQ(ModeOf(name), NewFileMode(window));
             ExpectTheReportIn(name);
             QFile::remove(name);
         }
@@ -356,10 +301,8 @@ TEST_F(OutputPrintToFileTest, ANameAsLongAsTheFileSystemTakesIsPrinted)
         EXPECT_FALSE(PrintToFile(window, tooLong));
         const auto boxes = script.MessageBoxes();
         ASSERT_EQ(boxes.size(), boxesBefore + 1);
-        EXPECT_EQ(boxes.back().text,
-                  QCoreApplication::translate("QPrintDialog", "File %1 is not writable.\nPlease choose a different file name.")
-                      .arg(tooLong)
-                      .toStdString());
+        EXPECT_EQ(boxes.back().text, "Файл \"" + tooLong.toStdString() + "\" нельзя записать: " +
+                                         qt_error_string(ENAMETOOLONG).toStdString() + ".\nВыберите другое имя файла.");
         EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
         window.form().Close();
     }

@@ -15,7 +15,53 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
+#include <thread>
+
+// Opens the other end of a FIFO when the print has not ended in a quarter of a minute: a
+// program that opened the FIFO is freed then, and the test fails instead of hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& fifo) : fifo_(QFile::encodeName(fifo)), thread_([this] { Watch(); }) {}
+    ~FifoWatchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_all();
+        thread_.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+    bool Fired() const { return fired_; }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (ended_.wait_for(lock, std::chrono::seconds(15), [this] { return done_; }))
+            return;
+        fired_ = true;
+        const int reader = ::open(fifo_.constData(), O_RDONLY | O_NONBLOCK);
+        ended_.wait(lock, [this] { return done_; });
+        if (reader >= 0)
+            ::close(reader);
+    }
+
+    QByteArray fifo_;
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread thread_;
+};
 
 // How the user goes through the print dialog.
 struct PrintChoice {
@@ -92,15 +138,7 @@ protected:
             ASSERT_NE(preview, nullptr);
             QAction* print = ui::detail::PreviewPrintCommand(*preview);
             ASSERT_NE(print, nullptr);
-            if (window.answers) {
-                script.AnswerDialog([&](QDialog& printDialog) { PressPrint(printDialog, choice, outcome.asked); });
-            } else {
-                // Qt runs its own dialog there, outside the program's windows.
-                QTimer::singleShot(0, [&] {
-                    if (auto* printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-                        PressPrint(*printDialog, choice, outcome.asked);
-                });
-            }
+            script.AnswerDialog([&](QDialog& printDialog) { PressPrint(printDialog, choice, outcome.asked); });
             print->trigger();
             outcome.previewClosed = !preview->isVisible();
         });
@@ -109,6 +147,15 @@ protected:
     }
     // True when the preview closed itself.
     bool PrintToFile(const OutputWindow& window, const QString& path) { return Print(window, {path}).previewClosed; }
+
+    // The mode of a file the window prints where no file stood: the owner's alone for the
+    // answers, the umask's for the assignments.
+    static mode_t NewFileMode(const OutputWindow& window)
+    {
+        const mode_t mask = umask(0);
+        umask(mask);
+        return window.answers ? 0600u : 0666u & ~mask;
+    }
 
     // Qt's question before a file is replaced.
     static QString ReplaceQuestion(const QString& path)

@@ -1,3 +1,4 @@
+#include "sharedwindows/OutputForm.h"
 #include "sharedwindows/Report1.h"
 #include "ui/Script.h"
 #include "ui/UserInput.h"
@@ -47,7 +48,7 @@ public:
     {
         FillReport();
         events.push_back("preview");
-        Form_report1->QuickRep1.Preview();
+        Form_report1->QuickRep1.Preview(OutputForm::AssignmentPrintRules);
         events.push_back("preview closed");
     }
     void N2Click()

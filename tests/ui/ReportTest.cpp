@@ -18,6 +18,8 @@
 
 namespace {
 
+const ui::PrintToFileRules kPrintRules{{}, ui::FileAccess::Usual, "no print"};
+
 // The report form's parts, as the form holds them.
 struct ReportForm {
     ui::ReportLabel QRLabel1{"Вариант"};
@@ -218,7 +220,7 @@ TEST_F(ReportTest, PreviewShowsEveryPageUnderItsCaption)
             previewPages = widget->pageCount();
         }
     });
-    form.QuickRep1.Preview();
+    form.QuickRep1.Preview(kPrintRules);
     EXPECT_EQ(title, QString("Предварительный просмотр"));
     EXPECT_EQ(previewPages, expectedPages);
 }
@@ -237,7 +239,7 @@ TEST_F(ReportTest, UnscriptedPreviewBlocksEveryWindowAndReturnsWhenClosed)
             modal->close();
         }
     });
-    form.QuickRep1.Preview();
+    form.QuickRep1.Preview(kPrintRules);
     EXPECT_TRUE(wasOpen);
     EXPECT_TRUE(applicationModal);
 }
