@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -315,9 +314,14 @@ Files defaultFiles()
     Files result;
     result.system = QStringLiteral("/etc/xdg/linal-course/linal.conf");
     // Without HOME, Qt would fall back to the root folder, which is nobody's home.
-    if (!qEnvironmentVariableIsEmpty("HOME"))
-        result.user =
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/linal-course/linal.conf";
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return result;
+    // The XDG rule, which Qt does not keep: a relative XDG_CONFIG_HOME is ignored. Taken
+    // as Qt takes it, from the current folder, the tool would store where the program,
+    // started elsewhere, never looks.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    result.user = (QDir::isAbsolutePath(configHome) ? QDir::cleanPath(configHome) : QDir::homePath() + "/.config") +
+                  "/linal-course/linal.conf";
     return result;
 }
 

@@ -320,6 +320,28 @@ TEST_F(PasswordTool, WritesThePrivateUserFileUnderHome)
     EXPECT_TRUE(Opens(file, "Учитель 7"));
 }
 
+// A relative XDG_CONFIG_HOME is ignored, as the XDG rules say: the record goes where the
+// program, started from any folder, reads it, not under the folder the tool ran in.
+TEST_F(PasswordTool, ARelativeXdgConfigHomeIsIgnored)
+{
+    if (const std::string whyNot = AsTheHomesOwnAccount(); !whyNot.empty())
+        GTEST_SKIP() << whyNot;
+    const QString elsewhere = home.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    if (account) {
+        ASSERT_EQ(chown(QFile::encodeName(elsewhere).constData(), *account, *account), 0);
+    }
+    QProcessEnvironment environment = Environment();
+    environment.insert("XDG_CONFIG_HOME", "settings");
+    workingDirectory = elsewhere;
+    const ToolRun run = Start(environment, "Учитель\nУчитель\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QString file = home.filePath(".config/linal-course/linal.conf");
+    EXPECT_NE(run.out.find("Пароль сохранён в " + file.toStdString() + "\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(Opens(file, "Учитель"));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing under the folder the tool ran in";
+}
+
 TEST_F(PasswordTool, AsRootWithoutSystemItRefusesAndWritesNothing)
 {
     if (!RunningAsRoot())

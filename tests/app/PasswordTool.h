@@ -55,6 +55,8 @@ protected:
     {
         QProcess tool;
         tool.setProcessEnvironment(environment);
+        if (!workingDirectory.isEmpty())
+            tool.setWorkingDirectory(workingDirectory);
         const std::optional<uid_t> uid = account;
         tool.setChildProcessModifier([uid, umaskInChild] {
             ::umask(umaskInChild);
@@ -255,6 +257,7 @@ protected:
 
     QTemporaryDir home;
     std::optional<uid_t> account;
+    QString workingDirectory; // the tool's; the test's own when empty
 
 private:
     std::unique_ptr<QTemporaryDir> toolCopy_;

@@ -620,22 +620,36 @@ TEST(TeacherPasswordStore, AFullDiskFailsTheStoreAndKeepsTheOldPassword)
     teacher_password::clearTestFiles();
 }
 
+// The settings folder as the XDG rules give it: XDG_CONFIG_HOME when it is an absolute
+// path, else ~/.config; a relative one is ignored (Qt took it from the current folder, so
+// the tool and the program, started in different folders, used different records).
 TEST(TeacherPasswordDefaults, TheStandardLocationsAndNoHomeWithoutHOME)
 {
     const QByteArray home = qgetenv("HOME");
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", "/home/teacher");
-    const teacher_password::Files withHome = teacher_password::defaultFiles();
-    qunsetenv("HOME");
-    const teacher_password::Files withoutHome = teacher_password::defaultFiles();
+    const struct {
+        const char* home;        // unset when null
+        const char* configHome;  // unset when null
+        QString user;
+    } cases[] = {
+        {"/home/teacher", nullptr, "/home/teacher/.config/linal-course/linal.conf"},
+        {"/home/teacher", "", "/home/teacher/.config/linal-course/linal.conf"},
+        {"/home/teacher", "/srv/settings/", "/srv/settings/linal-course/linal.conf"},
+        {"/home/teacher", "settings", "/home/teacher/.config/linal-course/linal.conf"},
+        {"/home/teacher", "./settings", "/home/teacher/.config/linal-course/linal.conf"},
+        {nullptr, nullptr, QString()},
+        {nullptr, "/srv/settings", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.home ? c.home : "no HOME") + ", " + (c.configHome ? c.configHome : "no XDG_CONFIG_HOME"));
+        c.home ? qputenv("HOME", c.home) : qunsetenv("HOME");
+        c.configHome ? qputenv("XDG_CONFIG_HOME", c.configHome) : qunsetenv("XDG_CONFIG_HOME");
+        const teacher_password::Files files = teacher_password::defaultFiles();
+        EXPECT_EQ(files.system, "/etc/xdg/linal-course/linal.conf");
+        EXPECT_EQ(files.user, c.user);
+    }
     qputenv("HOME", home);
-    if (!configHome.isNull())
-        qputenv("XDG_CONFIG_HOME", configHome);
-    EXPECT_EQ(withHome.system, "/etc/xdg/linal-course/linal.conf");
-    EXPECT_EQ(withHome.user, "/home/teacher/.config/linal-course/linal.conf");
-    EXPECT_EQ(withoutHome.system, "/etc/xdg/linal-course/linal.conf");
-    EXPECT_EQ(withoutHome.user, QString());
+    configHome.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configHome);
 }
 
 } // namespace
