@@ -646,7 +646,7 @@ TEST(TeacherPasswordDefaults, TheStandardLocationsAndNoHomeWithoutHOME)
         c.configHome ? qputenv("XDG_CONFIG_HOME", c.configHome) : qunsetenv("XDG_CONFIG_HOME");
         const teacher_password::Files files = teacher_password::defaultFiles();
         EXPECT_EQ(files.system, "/etc/xdg/linal-course/linal.conf");
-        EXPECT_EQ(files.user, c.user);
+        EXPECT_EQ(files.user.toStdString(), c.user.toStdString());
     }
     qputenv("HOME", home);
     configHome.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configHome);

@@ -217,6 +217,15 @@ TEST_F(FileDialogListingTest, ThePrintDialogOpensNothingItLists)
             script.AnswerSave(folder.Listed("chosen.pdf").toStdString());
             auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
             ASSERT_NE(browse, nullptr);
+            // A file dialog that is not the program's own would wait for a user.
+            QTimer closeStray;
+            QObject::connect(&closeStray, &QTimer::timeout, [&] {
+                if (auto* stray = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    ADD_FAILURE() << "\"...\" opened a file dialog that is not the program's";
+                    stray->reject();
+                }
+            });
+            closeStray.start(100);
             browse->click();
             browsed = field->text();
         });
