@@ -17,6 +17,7 @@ namespace teacher_password {
 namespace {
 
 using ui::Descriptor;
+using ui::WriteAll;
 
 constexpr char kKey[] = "hash=";
 // A settings file is a few lines; a bigger one is not ours and is not read whole.
@@ -457,15 +458,9 @@ QString store(Scope scope, const QString& password, QString* writtenFile)
     // the old one's place: a full disk keeps the old record.
     if (::fchmod(file.get(), fileMode) != 0)
         return failed(errno);
-    for (qsizetype written = 0; written < content.size();) {
-        const ssize_t n =
-            ::write(file.get(), content.constData() + written, static_cast<size_t>(content.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return failed(n < 0 ? errno : EIO);
-        written += n;
-    }
+    if (const int error =
+            WriteAll(file.get(), std::string_view(content.constData(), static_cast<std::size_t>(content.size()))))
+        return failed(error);
     if (::fsync(file.get()) != 0)
         return failed(errno);
     if (::renameat(dir.get(), temporaryName.constData(), dir.get(), name.constData()) != 0)

@@ -1,4 +1,6 @@
 #pragma once
+#include <cerrno>
+#include <string_view>
 #include <unistd.h>
 #include <utility>
 
@@ -28,5 +30,22 @@ public:
 private:
     int fd_;
 };
+
+// Writes every byte, or returns the errno that stopped them (0 when all went out). A
+// write the disk cuts short says nothing of why; the next one, with no room left, does.
+inline int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 } // namespace ui

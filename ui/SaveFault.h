@@ -3,13 +3,14 @@
 
 namespace ui {
 
-// The steps of replacing a file once its temporary file is open.
+// The steps of replacing a file once its temporary file is open: its bytes written, sent
+// to the disk, and put in place.
 enum class SaveStep { Write, Flush, Rename };
 
 // For tests: while one lives, every file the program saves fails at `step` as a full
 // disk or a failing device would, with `reason` as the system's error text. A write or
-// a flush has run for real before it is made to fail; a failing rename takes the place
-// of the real one.
+// a flush to the disk has run for real before it is made to fail; a failing rename
+// takes the place of the real one.
 class SaveFault {
 public:
     SaveFault(SaveStep step, std::string reason);

@@ -16,23 +16,6 @@ namespace ui {
 
 namespace {
 
-// Every byte, or the errno that stopped them. A write the disk cuts short says nothing
-// of why; the next one, with no room left, does.
-int WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return errno;
-        if (written == 0)
-            return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 // A file beside the target, in its folder as opened, that no one else can have prepared:
 // created here, never through a link, and readable by nobody else until it has its mode.
 class TemporaryFile {
@@ -151,11 +134,11 @@ void WriteWholeFile(const std::string& utf8FileName, std::string_view bytes, Fil
         failedWrite(SystemReason(error));
     if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Write))
         failedWrite(*reason);
-    if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Flush))
-        failedWrite(*reason);
     // The bytes reach the disk before they take the old file's place.
     if (::fsync(temporary.handle()) != 0)
         failedWrite(SystemReason(errno));
+    if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Flush))
+        failedWrite(*reason);
 
     // The rename is what creates the file under its name.
     if (const std::string* reason = detail::InjectedSaveFault(SaveStep::Rename))
