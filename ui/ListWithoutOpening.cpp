@@ -1,5 +1,8 @@
 #include "ui/ListWithoutOpening.h"
+#include <QCoreApplication>
 #include <QCompleter>
+#include <QEvent>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QWidget>
@@ -52,7 +55,28 @@ void ListWithoutOpening(QWidget& dialog, IconsWithoutOpening& icons)
         if (auto* model = qobject_cast<QFileSystemModel*>(completer->model()))
             models.append(model);
     for (QFileSystemModel* model : models)
-        model->setIconProvider(&icons);
+        if (model->iconProvider() != &icons) // setting them again renews every icon
+            model->setIconProvider(&icons);
+}
+
+FileDialogsListWithoutOpening::FileDialogsListWithoutOpening(IconsWithoutOpening& icons) : icons_(icons)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FileDialogsListWithoutOpening::~FileDialogsListWithoutOpening()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+// The dialog makes its model and then its widgets: the first widget it takes in comes
+// before the first listing. A child being added is not built yet, and is not touched.
+bool FileDialogsListWithoutOpening::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded)
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched))
+            ListWithoutOpening(*dialog, icons_);
+    return false;
 }
 
 } // namespace ui

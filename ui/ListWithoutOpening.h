@@ -1,6 +1,7 @@
 #pragma once
 #include <QFileIconProvider>
 #include <QMimeDatabase>
+#include <QObject>
 
 class QWidget;
 
@@ -25,5 +26,24 @@ private:
 // Called before the dialog's event loop runs: Qt asks for icons and types only on the
 // main thread, once a listing has come in. `icons` must outlive the dialog.
 void ListWithoutOpening(QWidget& dialog, IconsWithoutOpening& icons);
+
+// While one lives, every Qt file dialog gets `icons` while it is being built, as soon as
+// its model exists. Qt's constructor lists the folder the dialog remembers (from this
+// process, or from QtProject.conf, which every Qt program of the account writes) and
+// the folders of its sidebar, before any call after it could reach the model.
+// `icons` must outlive the dialogs.
+class FileDialogsListWithoutOpening : public QObject {
+public:
+    explicit FileDialogsListWithoutOpening(IconsWithoutOpening& icons);
+    ~FileDialogsListWithoutOpening() override;
+    FileDialogsListWithoutOpening(const FileDialogsListWithoutOpening&) = delete;
+    FileDialogsListWithoutOpening& operator=(const FileDialogsListWithoutOpening&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    IconsWithoutOpening& icons_;
+};
 
 } // namespace ui

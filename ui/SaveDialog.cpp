@@ -45,6 +45,7 @@ bool SaveDialog::Execute()
     if (detail::Terminated())
         return false;
     IconsWithoutOpening icons; // the dialog's models hold it to the end
+    const FileDialogsListWithoutOpening fromTheStart(icons);
     QFileDialog dialog(QApplication::activeWindow(), ToQ(Title), QString(), ToQtFilter(Filter));
     // Qt's own dialog, whose listing the program can keep from opening what it lists; a
     // platform's dialog reads the files to guess their types.
