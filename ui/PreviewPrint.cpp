@@ -91,12 +91,13 @@ bool FileMayBeWritten(QPrintDialog& dialog, const QString& file, const PrintToFi
 
 // Qt's "..." opens a file dialog of the platform's, which reads the files it lists; the
 // program's own lists them without opening any. The name chosen goes into the field, to
-// be checked on OK as a typed one.
-void BrowseOurselves(QPrintDialog& dialog, QLineEdit& field)
+// be checked on OK as a typed one. False when there is no "..." to take over: one that
+// Qt names otherwise would still open Qt's.
+bool BrowseOurselves(QPrintDialog& dialog, QLineEdit& field)
 {
     auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
     if (!browse)
-        return;
+        return false;
     QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
     QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&field] {
         Fire([&field] {
@@ -107,18 +108,19 @@ void BrowseOurselves(QPrintDialog& dialog, QLineEdit& field)
                 field.setText(ToQ(choice.FileName));
         });
     });
+    return true;
 }
 
 // Puts the program's file check in place of Qt's, which opens the chosen name: whatever
 // Qt wired to OK, on the button or on the box, is cut off, so nothing else answers it.
 // Returns the file it let through once OK is pressed. Without the pieces it needs, the
-// dialog offers no file at all.
+// file field, OK and "..." among them, the dialog offers no file at all.
 void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, std::optional<QString>& checked)
 {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
-    if (!ok || !field) {
+    if (!ok || !field || !BrowseOurselves(dialog, *field)) {
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         return;
     }
@@ -145,7 +147,6 @@ void CheckFilesOurselves(QPrintDialog& dialog, const PrintToFileRules& rules, st
         checked = file;
         dialog.accept();
     });
-    BrowseOurselves(dialog, *field);
 }
 
 // The report painted as a PDF in memory, as the printer would have painted it (the

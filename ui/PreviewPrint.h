@@ -36,12 +36,13 @@ using PagePainter = std::function<int(QPagedPaintDevice&)>;
 // at the name, without opening it (a relative name means the file in the home folder, as
 // Qt's dialog writes it), painted in memory and put in place whole with the rules'
 // access (WriteWholeFile); a refused name is named with the system's reason. The file
-// field's completer and its "..." list folders without opening what is in them. A
-// printer gets the pages as before; a print that got no page shows the no-printer box
-// and the preview stays. Where Qt's preview or dialog is not built as this expects,
-// nothing is printed unchecked: a print command that cannot be found is disabled with
-// everything else of the preview's tool bar, and the rules' `uncheckable` box says so;
-// a dialog without the pieces the check needs offers no file.
+// field's completer and its "..." (the program's save dialog) list folders without
+// opening what is in them. A printer gets the pages as before; a print that got no page
+// shows the no-printer box and the preview stays. Where Qt's preview or dialog is not
+// built as this expects, nothing is printed unchecked: a print command that cannot be
+// found is disabled with everything else of the preview's tool bar, and the rules'
+// `uncheckable` box says so; a dialog without the pieces the check needs (its OK, its
+// file field and its "...") offers no file.
 void PrintFilesByRules(QPrintPreviewDialog& preview, QPrinter& printer, const PrintToFileRules& rules,
                        PagePainter paint);
 

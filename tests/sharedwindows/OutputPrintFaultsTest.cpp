@@ -3,6 +3,7 @@
 // the program knows, no printer. Nothing is reported as printed that was not, and nothing
 // is printed into a file unchecked.
 #include "tests/sharedwindows/PrintToFileFixture.h"
+#include <QAbstractButton>
 #include <QPrinterInfo>
 #include <sys/stat.h>
 
@@ -176,6 +177,35 @@ TEST_F(OutputPrintFaultsTest, OnlyTheProgramsCheckAnswersOk)
         }
     }
     EXPECT_TRUE(script.MessageBoxes().empty());
+}
+
+// A "..." that Qt names otherwise cannot be given the program's save dialog: Qt's would
+// open, with Qt's listing, which opens what it lists. No file is offered then, and with
+// it no "...".
+TEST_F(OutputPrintFaultsTest, ABrowseButtonNamedOtherwiseIsNotOffered)
+{
+    const ui::QtBuiltOtherwise otherwise([](QDialog& dialog) {
+        if (auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser")))
+            browse->setObjectName(QStringLiteral("elsewhere"));
+    });
+    const QString fileEntry = QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+    for (const OutputWindow& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        Open(window);
+        script.AnswerDialog([&](QDialog& preview) {
+            script.AnswerDialog([&](QDialog& dialog) {
+                auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+                ASSERT_NE(printers, nullptr);
+                EXPECT_EQ(printers->findText(fileEntry), -1) << "a file is offered";
+                auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("elsewhere"));
+                ASSERT_NE(browse, nullptr);
+                EXPECT_FALSE(browse->isVisible());
+            });
+            ui::detail::PreviewPrintCommand(*qobject_cast<QPrintPreviewDialog*>(&preview))->trigger();
+        });
+        EXPECT_TRUE(ui::UserChoose(window.form().N5));
+        window.form().Close();
+    }
 }
 
 // A print dialog without the file field the check reads offers no file; with no printer
