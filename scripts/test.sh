@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, then runs the
-# engine's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the window layer's tests under both with leak checking.
+# Installs what is missing, builds the program as the run command does and checks that
+# build, then builds everything and runs every test, then runs the engine's tests once
+# more under AddressSanitizer and UndefinedBehaviorSanitizer, and the window layer's
+# tests under both with leak checking.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+# First the run command's own build, and a check that it leaves out nothing the README
+# names after it or the install needs.
+bash scripts/build-program.sh
+bash scripts/check-program-build.sh
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Run right after the run command's build, before anything else is built: fails when
+# that build left out a file the README names in build/ (the password tool) or one that
+# `cmake --install build` needs. On a fresh clone it sees exactly what the run command
+# builds; a build folder that already holds more cannot show what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+for named in $(grep -o 'build/[A-Za-z0-9_./-]*[A-Za-z0-9_-]' README.md | sort -u); do
+  if [ ! -e "$named" ]; then
+    echo "The run command's build has no $named, which the README names." >&2
+    status=1
+  fi
+done
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+if ! DESTDIR="$stage/root" cmake --install build > "$stage/install.log" 2>&1; then
+  cat "$stage/install.log" >&2
+  echo "cmake --install build fails after the run command's build." >&2
+  status=1
+fi
+if [ "$status" -eq 0 ]; then
+  echo "The run command's build holds what the README names and what the install needs."
+fi
+exit "$status"
