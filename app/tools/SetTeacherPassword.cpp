@@ -3,6 +3,7 @@
 // root, in the program's system-wide one.
 #include "app/PasswordCommand.h"
 #include "app/tools/PasswordInput.h"
+#include "app/XdgFolders.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    IgnoreRelativeXdgFolders();
     QCoreApplication app(argc, argv);
     const PasswordCommand command{{argv + 1, argv + argc}, readPassword, geteuid() == 0, std::cout, std::cerr};
     return command.run();
