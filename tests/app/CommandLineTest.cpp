@@ -1,7 +1,4 @@
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
+#include "tests/app/BriefProgramRun.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,24 +8,11 @@ namespace {
 // that does not exist, which would end the start at once) must be ignored.
 TEST(CommandLineTest, TheProgramIgnoresItsArguments)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("../app/linal");
-    if (!QFileInfo::exists(program))
-        GTEST_SKIP() << "the program is not built";
     QTemporaryDir folder;
-    QProcess process;
-    process.setWorkingDirectory(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(program, {"-platform", "none-such", "-reverse"});
-    ASSERT_TRUE(process.waitForStarted());
-    const bool ended = process.waitForFinished(2000);
-    EXPECT_FALSE(ended) << "ended with " << process.exitCode() << ": "
-                        << process.readAllStandardError().toStdString();
-    if (!ended) {
-        process.kill();
-        process.waitForFinished();
-    }
+    const auto run = RunProgramBriefly(folder.path(), {"-platform", "none-such", "-reverse"});
+    if (!run)
+        GTEST_SKIP() << "the program is not built";
+    EXPECT_TRUE(run->ranOn) << run->ending;
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 // A relative path in an XDG base-directory variable is ignored, as the XDG rules say:
 // Qt took it from the current folder and wrote there.
 #include "app/XdgFolders.h"
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
+#include "tests/app/BriefProgramRun.h"
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -64,22 +61,11 @@ TEST(XdgFolders, RelativePathsAreIgnored)
 // settings there later.
 TEST(XdgFolders, TheProgramWritesNothingWhereItIsStarted)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("../app/linal");
-    if (!QFileInfo::exists(program))
-        GTEST_SKIP() << "the program is not built";
     QTemporaryDir folder;
-    QProcess process;
-    process.setWorkingDirectory(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_RUNTIME_DIR", "run");
-    environment.insert("XDG_CONFIG_HOME", "config");
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted());
-    EXPECT_FALSE(process.waitForFinished(2000)) << process.readAllStandardError().toStdString();
-    process.kill();
-    process.waitForFinished();
+    const auto run = RunProgramBriefly(folder.path(), {}, {{"XDG_RUNTIME_DIR", "run"}, {"XDG_CONFIG_HOME", "config"}});
+    if (!run)
+        GTEST_SKIP() << "the program is not built";
+    EXPECT_TRUE(run->ranOn) << run->ending;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 

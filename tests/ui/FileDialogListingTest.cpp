@@ -1,9 +1,9 @@
 // The program's file dialogs list a folder as another account may have filled it, and
 // open nothing in it: Qt's own listing opened the link's target to guess its type, and
 // caught as a FIFO there, it held the whole program until someone wrote into the FIFO.
+#include "tests/ui/OneLineReport.h"
 #include "tests/ui/TrappedFolder.h"
 #include "ui/Application.h"
-#include "ui/Report.h"
 #include "ui/SaveDialog.h"
 #include "ui/Script.h"
 #include <QAbstractButton>
@@ -71,11 +71,7 @@ TEST_F(FileDialogListingTest, TheSaveDialogOpensNothingItLists)
 // without opening what is in it, and its "..." is the program's own save dialog.
 TEST_F(FileDialogListingTest, ThePrintDialogOpensNothingItLists)
 {
-    ui::ReportLabel title{"Вариант"};
-    ui::ReportLabel designation{"01-101"};
-    ui::ReportRichText text;
-    text.Lines.Add("текст");
-    ui::QuickReport report{title, designation, text};
+    OneLineReport print;
     const ui::PrintToFileRules rules{{}, ui::FileAccess::Usual, "no print"};
 
     ui::Script script;
@@ -111,7 +107,7 @@ TEST_F(FileDialogListingTest, ThePrintDialogOpensNothingItLists)
         });
         ui::detail::PreviewPrintCommand(*qobject_cast<QPrintPreviewDialog*>(&preview))->trigger();
     });
-    report.Preview(rules);
+    print.report.Preview(rules);
     EXPECT_GE(completions, 2) << "the folder was listed";
     ExpectNothingOpened();
     EXPECT_EQ(browsed, folder.Listed("chosen.pdf"));

@@ -4,9 +4,9 @@
 // a link in the remembered folder's place that flips between a file, a FIFO and a
 // folder: nothing of it is opened, from the moment the dialog is made. Qt's own listing
 // opened the link's target there, and caught at the FIFO it held the whole program.
+#include "tests/ui/OneLineReport.h"
 #include "tests/ui/TrappedFolder.h"
 #include "ui/Application.h"
-#include "ui/Report.h"
 #include "ui/SaveDialog.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,11 +139,7 @@ TEST_F(RememberedFolderTest, TheSaveDialogOpensNothingOfAFolderQtProjectConfReme
 TEST_F(RememberedFolderTest, ThePrintDialogsBrowseOpensNothingOfTheFolderItRemembers)
 {
     const QString link = Link();
-    ui::ReportLabel title{"Вариант"};
-    ui::ReportLabel designation{"01-101"};
-    ui::ReportRichText text;
-    text.Lines.Add("текст");
-    ui::QuickReport report{title, designation, text};
+    OneLineReport print;
     const ui::PrintToFileRules rules{{}, ui::FileAccess::Usual, "no print"};
 
     int browsed = 0;
@@ -169,7 +165,7 @@ TEST_F(RememberedFolderTest, ThePrintDialogsBrowseOpensNothingOfTheFolderItRemem
         ui::detail::PreviewPrintCommand(preview)->trigger();
         preview.reject();
     });
-    report.Preview(rules);
+    print.report.Preview(rules);
     EXPECT_EQ(browsed, kStarts);
     ExpectNothingOpened();
 }
