@@ -5,9 +5,11 @@ set -euo pipefail
 log="$1/Testing/Temporary/LastTest.log"
 [ -f "$log" ] || exit 0
 awk '
+  function record() { if (!(name in seen)) { seen[name] = 1; order[++n] = name; why[name] = reason } }
   /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); next }
   / Skipped$/ && name != "" { reason = ""; inside = 1; next }
-  inside && /^\[  SKIPPED \]/ { inside = 0; if (!(name in seen)) { seen[name] = 1; order[++n] = name; why[name] = reason } next }
+  inside && /^Google Test trace:/ { inside = 0; record(); next }
+  inside && /^\[  SKIPPED \]/ { inside = 0; record(); next }
   inside { reason = reason (reason == "" ? "" : " ") $0 }
   END {
     if (n == 0) exit
