@@ -50,6 +50,7 @@ bool SaveDialog::Execute()
     // Qt's own dialog, whose listing the program can keep from opening what it lists; a
     // platform's dialog reads the files to guess their types.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Whatever model Qt made after its last widget still lists nothing before the loop runs.
     ListWithoutOpening(dialog, icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -85,9 +85,9 @@ private:
     {
         const QByteArray flip = Native(Listed("flip"));
         const QByteArray fresh = Native(Aside("flip.new"));
+        static const char* const kTargets[] = {"../aside/fifo", "../aside/file", "../aside/folder"};
         const int targets = link_ == Link::FileOrFifo ? 2 : 3;
         for (int next = 0; !stop_; next = (next + 1) % targets) {
-            static const char* const kTargets[] = {"../aside/fifo", "../aside/file", "../aside/folder"};
             ::unlink(fresh.constData());
             ::symlink(kTargets[next], fresh.constData());
             ::rename(fresh.constData(), flip.constData());
