@@ -24,6 +24,10 @@ void InitPlatform()
         SetDecimalSeparator(static_cast<char>(point[0].unicode()));
     // Only closing the main form ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // No dialog of the desktop is ever built, not even behind Qt's own: on a GTK desktop
+    // Qt's file dialog makes GTK's in its constructor, whose sidebar reads what another
+    // account puts at a bookmarked place, and waits there for good when it is a FIFO.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
 } // namespace ui

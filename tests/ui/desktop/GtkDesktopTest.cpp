@@ -1,0 +1,109 @@
+// The program's file dialogs on a GTK desktop, on a real X server, with Qt's GTK theme
+// loaded as a GNOME session loads it: nothing the desktop offers for dialogs is built.
+// GTK's file dialog, which Qt's constructor made behind its own there, looks at every
+// GTK bookmark in worker threads, opening and reading the file found at the place, and
+// waiting for good where another account put a FIFO.
+#include "tests/ui/TrappedFolder.h"
+#include "ui/Application.h"
+#include "ui/SaveDialog.h"
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// A bookmark's place is looked at whenever a GTK dialog is made; the link meets it as a
+// file about half the time.
+constexpr int kSaves = 20;
+
+bool GtkThemeLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("platformthemes/libqgtk3.so") != std::string::npos)
+            return true;
+    return false;
+}
+
+void BookmarkForGtk(const QString& place)
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/gtk-3.0");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile bookmarks(folder + QStringLiteral("/bookmarks"));
+    ASSERT_TRUE(bookmarks.open(QIODevice::WriteOnly));
+    bookmarks.write(QUrl::fromLocalFile(place).toEncoded() + " ivanov\n");
+}
+
+// "Сохранить как" with the teacher's bookmark naming the student's folder, which the
+// student has made a link that flips between a file and a FIFO.
+TEST(GtkDesktopTest, TheSaveDialogReadsNothingAGtkBookmarkNames)
+{
+    if (!GtkThemeLoaded())
+        GTEST_SKIP() << "Qt's GTK theme did not load (package qt6-gtk-platformtheme), so no GTK "
+                        "dialog could be built to look for";
+    TrappedFolder folder;
+    BookmarkForGtk(folder.Listed(QStringLiteral("flip")));
+    ui::Application app{"Курс"};
+
+    int shown = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "expected the file dialog to be up";
+                return;
+            }
+            ++shown;
+            // Up for a moment, as a user looks at it, while any worker thread runs.
+            Linger(100);
+            dialog->reject();
+        });
+        ui::SaveDialog dialog;
+        dialog.Title = "Сохранить как";
+        dialog.FileName = "answers.doc";
+        dialog.Filter = "Homework files (*.doc)|*.doc|All files (*.*)|*.*";
+        EXPECT_FALSE(dialog.Execute());
+    }
+    Linger(1000);
+    EXPECT_EQ(shown, kSaves);
+    EXPECT_FALSE(folder.FifoWasOpened()) << "something waited at the FIFO the bookmark leads to";
+    EXPECT_EQ(folder.Opened(), std::set<std::string>{}) << "what the bookmark leads to was opened";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::cerr << "No DISPLAY: this test runs on a real X server (tests/ui/desktop/with-xvfb.sh).\n";
+        return 1;
+    }
+    // A session of its own, as a GNOME desktop starts it: Qt picks its GTK theme by itself,
+    // and nothing the test or GTK writes reaches the account's own settings.
+    const QTemporaryDir home;
+    const QByteArray path = QFile::encodeName(home.path());
+    setenv("HOME", path.constData(), 1);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QByteArray folder = path + '/' + variable;
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        setenv(variable, folder.constData(), 1);
+    }
+    setenv("XDG_RUNTIME_DIR", path.constData(), 1);
+    setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    unsetenv("QT_STYLE_OVERRIDE");
+    // No accessibility bus to look for: there is no session bus.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
