@@ -2,9 +2,12 @@
 # Installs what is missing, builds the program as the run command does and checks that
 # build, then builds everything and runs every test, then runs the engine's tests once
 # more under AddressSanitizer and UndefinedBehaviorSanitizer, and the window layer's
-# tests under both with leak checking.
+# tests under both with leak checking. Fails if the tests changed the account's own Qt
+# settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests leave the account's own Qt settings, which every Qt program of it reads, alone.
+qt_settings_before=$(bash scripts/qt-settings-state.sh)
 # First the run command's own build, and a check that it leaves out nothing the README
 # names after it or the install needs.
 bash scripts/build-program.sh
@@ -30,3 +33,11 @@ cmake --build build-sanitize-ui -j "$jobs" --target test_ui
 ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen \
   ctest --test-dir build-sanitize-ui --output-on-failure -j "$jobs" -L '^ui$'
 bash scripts/skip-reasons.sh build-sanitize-ui
+
+qt_settings_after=$(bash scripts/qt-settings-state.sh)
+if [ "$qt_settings_after" != "$qt_settings_before" ]; then
+  echo "The tests changed this account's Qt settings:" >&2
+  echo "  before: $qt_settings_before" >&2
+  echo "  after:  $qt_settings_after" >&2
+  exit 1
+fi
