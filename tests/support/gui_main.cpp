@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -14,8 +15,10 @@ int main(int argc, char** argv)
     // Qt's settings go to a folder of the run's own: the file dialogs the tests open would
     // leave their folders in the account's QtProject.conf, for every Qt program of it.
     const QTemporaryDir settings;
-    if (!settings.isValid())
+    if (!settings.isValid()) {
+        std::cerr << "No folder for Qt's settings: " << settings.errorString().toStdString() << '\n';
         return 1;
+    }
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     // A script ends inside its test (a local or a fixture member), so the failure lands

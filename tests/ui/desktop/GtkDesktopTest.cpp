@@ -90,6 +90,10 @@ int main(int argc, char** argv)
     // A session of its own, as a GNOME desktop starts it: Qt picks its GTK theme by itself,
     // and nothing the test or GTK writes reaches the account's own settings.
     const QTemporaryDir home;
+    if (!home.isValid()) {
+        std::cerr << "No folder for the session's home: " << home.errorString().toStdString() << '\n';
+        return 1;
+    }
     const QByteArray path = QFile::encodeName(home.path());
     setenv("HOME", path.constData(), 1);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
