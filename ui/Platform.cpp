@@ -30,4 +30,11 @@ void InitPlatform()
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
+void UseOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_STYLE_OVERRIDE");
+}
+
 } // namespace ui

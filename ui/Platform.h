@@ -8,4 +8,10 @@ namespace ui {
 // only, never the desktop's.
 void InitPlatform();
 
+// For the build's tools and the tests, before any Qt application object exists: they draw
+// offscreen and load no desktop theme, whatever the session names. GTK's theme, which
+// many desktops name for every program, ends the process where there is no display, and
+// where there is one it changes the fonts and the style the windows are measured in.
+void UseOffscreenPlatform();
+
 } // namespace ui

@@ -4,6 +4,7 @@
 // them all from there.
 #include "app/BookPicture.h"
 #include "app/TaskPictures.h"
+#include "ui/Platform.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,8 +24,7 @@ bool Write(const QImage& image, const QString& path, const char* format)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::UseOffscreenPlatform();
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     for (int n = 1; n <= TaskPictureCount; ++n)

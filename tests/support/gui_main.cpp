@@ -1,25 +1,31 @@
+#include "tests/support/HomeOfItsOwn.h"
+#include "ui/Platform.h"
 #include "ui/Script.h"
 #include <QApplication>
-#include <QSettings>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    // Test discovery runs this binary at build time, often without a display.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    // Qt's settings go to a folder of the run's own: the file dialogs the tests open would
-    // leave their folders in the account's QtProject.conf, for every Qt program of it.
-    const QTemporaryDir settings;
-    if (!settings.isValid()) {
-        std::cerr << "No folder for Qt's settings: " << settings.errorString().toStdString() << '\n';
+    // Test discovery runs this binary at build time, often without a display, and the tests
+    // measure the windows in the fonts and style of no desktop.
+    ui::UseOffscreenPlatform();
+    // Made before the application and so removed after it.
+    const QTemporaryDir home(QDir::tempPath() + '/' + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() +
+                             QStringLiteral("-home-XXXXXX"));
+    if (!home.isValid()) {
+        std::cerr << "No home folder of the tests' own in " << QDir::tempPath().toStdString() << ": "
+                  << home.errorString().toStdString() << '\n';
         return 1;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    if (const QString failed = UseHomeOfItsOwn(home.path()); !failed.isEmpty()) {
+        std::cerr << "Cannot make the tests' folder " << failed.toStdString() << '\n';
+        return 1;
+    }
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A script ends inside its test (a local or a fixture member), so the failure lands
     // on the test that queued the answers no window took.

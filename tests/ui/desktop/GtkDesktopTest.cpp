@@ -3,6 +3,7 @@
 // GTK's file dialog, which Qt's constructor made behind its own there, looks at every
 // GTK bookmark in worker threads, opening and reading the file found at the place, and
 // waiting for good where another account put a FIFO.
+#include "tests/support/HomeOfItsOwn.h"
 #include "tests/ui/TrappedFolder.h"
 #include "ui/Application.h"
 #include "ui/SaveDialog.h"
@@ -94,14 +95,10 @@ int main(int argc, char** argv)
         std::cerr << "No folder for the session's home: " << home.errorString().toStdString() << '\n';
         return 1;
     }
-    const QByteArray path = QFile::encodeName(home.path());
-    setenv("HOME", path.constData(), 1);
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
-        const QByteArray folder = path + '/' + variable;
-        QDir().mkpath(QString::fromLocal8Bit(folder));
-        setenv(variable, folder.constData(), 1);
+    if (const QString failed = UseHomeOfItsOwn(home.path()); !failed.isEmpty()) {
+        std::cerr << "Cannot make the session's folder " << failed.toStdString() << '\n';
+        return 1;
     }
-    setenv("XDG_RUNTIME_DIR", path.constData(), 1);
     setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("QT_QPA_PLATFORMTHEME");
