@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake make g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n libsodium-dev
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 libreoffice-writer-nogui poppler-utils xvfb xauth
-          qt6-gtk-platformtheme desktop-file-utils)
+          qt6-gtk-platformtheme desktop-file-utils procps)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

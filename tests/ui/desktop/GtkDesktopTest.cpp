@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +81,38 @@ TEST(GtkDesktopTest, TheSaveDialogReadsNothingAGtkBookmarkNames)
     EXPECT_EQ(shown, kSaves);
     EXPECT_FALSE(folder.FifoWasOpened()) << "something waited at the FIFO the bookmark leads to";
     EXPECT_EQ(folder.Opened(), std::set<std::string>{}) << "what the bookmark leads to was opened";
+}
+
+// The X server's first answer to a client that offers no authorization: 0 refused, 1
+// admitted; -1 when no answer came.
+int FirstAnswerWithoutACookie(const std::string& display)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = "/tmp/.X11-unix/X" + display.substr(display.find(':') + 1);
+    if (socketPath.size() >= sizeof address.sun_path)
+        return -1;
+    socketPath.copy(address.sun_path, socketPath.size());
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0)
+        return -1;
+    const timeval wait{5, 0};
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    // The connection set-up, least significant byte first: protocol 11.0, no authorization.
+    const unsigned char setup[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char answer = 0;
+    const bool answered = ::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                          ::write(connection, setup, sizeof setup) == static_cast<ssize_t>(sizeof setup) &&
+                          ::read(connection, &answer, 1) == 1;
+    ::close(connection);
+    return answered ? answer : -1;
+}
+
+// Another account on the computer could otherwise watch the test's windows, type into them
+// or put its own up: the server admits only who holds the cookie the test was given.
+TEST(GtkDesktopTest, TheServerRefusesAClientWithoutTheCookie)
+{
+    EXPECT_EQ(FirstAnswerWithoutACookie(std::getenv("DISPLAY")), 0);
 }
 
 } // namespace
