@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Prints what the running account's Qt settings file holds (or that it and its folder are
-# missing), so that the test command can tell the tests left it as it was.
+# Prints what the running account's Qt settings file holds, its mode and SHA-256, or that
+# it is missing, so that the test command can tell the tests left it as it was. A link is
+# followed, as Qt writes into the file it leads to. Without HOME, the account's home is
+# taken from the password database.
 set -euo pipefail
+home=${HOME:-}
+[ -n "$home" ] || home=$(getent passwd "$(id -u)" | cut -d : -f 6) || true
+if [ -z "$home" ]; then
+  echo "Neither HOME nor the password database names this account's home folder, where its Qt settings are." >&2
+  exit 1
+fi
 folder=${XDG_CONFIG_HOME:-}
-[[ "$folder" == /* ]] || folder="$HOME/.config"
+[[ "$folder" == /* ]] || folder="$home/.config"
 file="$folder/QtProject.conf"
-if [ -f "$file" ] && [ ! -L "$file" ]; then
-  echo "$file: $(stat -c '%a' "$file") $(sha256sum < "$file" | cut -d ' ' -f 1)"
-elif [ -e "$file" ] || [ -L "$file" ]; then
-  echo "$file: $(stat -c '%F' "$file")"
-elif [ -e "$folder" ]; then
-  echo "$file: missing"
+name=$file
+[ ! -L "$file" ] || name="$file -> $(readlink "$file")"
+# Only a regular file is read: a FIFO would hold the test command for good.
+if [ -f "$file" ]; then
+  echo "$name: $(stat -L -c '%a' "$file") $(sha256sum < "$file" | cut -d ' ' -f 1)"
+elif [ -e "$file" ]; then
+  echo "$name: $(stat -L -c '%F' "$file")"
+elif [ -L "$file" ]; then
+  echo "$name: leads nowhere"
 else
-  echo "$folder: missing"
+  echo "$name: missing"
 fi

@@ -1,43 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program as the run command does and checks that
-# build, then builds everything and runs every test, then runs the engine's tests once
-# more under AddressSanitizer and UndefinedBehaviorSanitizer, and the window layer's
-# tests under both with leak checking. Fails if the tests changed the account's own Qt
-# settings.
+# The test command: installs what is missing, builds, and runs every test (test-steps.sh),
+# then says whether the tests left the running account's own Qt settings as they were,
+# also when a step failed, and fails if they did not.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The tests leave the account's own Qt settings, which every Qt program of it reads, alone.
-qt_settings_before=$(bash scripts/qt-settings-state.sh)
-# First the run command's own build, and a check that it leaves out nothing the README
-# names after it or the install needs.
-bash scripts/build-program.sh
-bash scripts/check-program-build.sh
-jobs=$(nproc)
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
-bash scripts/skip-reasons.sh build
-
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCOURSE_ENGINE_ONLY=ON \
-  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-bash scripts/skip-reasons.sh build-sanitize
-
-# The window layer is where our code meets Qt: an exception unwinding through Qt's
-# frames, or a control that leaks, shows here. Only its test program is built.
-cmake -S . -B build-sanitize-ui -DCMAKE_BUILD_TYPE=Debug -DCOURSE_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake --build build-sanitize-ui -j "$jobs" --target test_ui
-ASAN_OPTIONS=detect_leaks=1 QT_QPA_PLATFORM=offscreen \
-  ctest --test-dir build-sanitize-ui --output-on-failure -j "$jobs" -L '^ui$'
-bash scripts/skip-reasons.sh build-sanitize-ui
-
-qt_settings_after=$(bash scripts/qt-settings-state.sh)
-if [ "$qt_settings_after" != "$qt_settings_before" ]; then
-  echo "The tests changed this account's Qt settings:" >&2
-  echo "  before: $qt_settings_before" >&2
-  echo "  after:  $qt_settings_after" >&2
-  exit 1
-fi
+exec bash scripts/with-qt-settings-check.sh bash scripts/test-steps.sh
