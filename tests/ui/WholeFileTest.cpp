@@ -97,7 +97,7 @@ TEST(WholeFileTest, AFullFileSystemRaisesAndLeavesTheFileAsItWas)
     for (const std::size_t size : {std::size_t{300}, std::size_t{5000}, std::size_t{100000}}) {
         SCOPED_TRACE(size);
         const std::string error = FailedSave(path, std::string(size, 'n'));
-        EXPECT_EQ(error, "Cannot write file \"" + path.toStdString() + "\". No space left on device");
+        EXPECT_EQ(error, "Cannot write file \"" + path.toStdString() + "\". " + qt_error_string(ENOSPC).toStdString());
         EXPECT_EQ(Contents(path), kOld);
         EXPECT_EQ(QDir(disk.Path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
             << "only the old file and the filler";
