@@ -25,10 +25,11 @@ trap 'exit 143' TERM
 # One cookie for whatever display the server takes (family and number left open), written
 # before the server starts: it reads the file once, when it starts.
 auth="$folder/Xauthority"
+: > "$auth" # xauth would say it does not exist
 mit_magic_cookie_1=4d49542d4d414749432d434f4f4b49452d31
 if ! written=$(echo "ffff 0000  0000  0012 $mit_magic_cookie_1 0010 $(mcookie)" | xauth -q -f "$auth" nmerge - 2>&1) \
    || [ ! -s "$auth" ]; then
-  echo "Cannot write the X server's authorization file in $folder: ${written:-nothing was written}" >&2
+  echo "Cannot write the X server's authorization file in ${folder%/*}: ${written:-nothing was written}" >&2
   exit 1
 fi
 # The display number comes through a pipe, so a full disk still lets the server start. A
