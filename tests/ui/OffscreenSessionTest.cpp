@@ -2,30 +2,20 @@
 // with no desktop theme, in a home of its own. ctest also runs these with GTK's theme
 // asked for and no display, as a desktop's session over ssh has it; there the theme's
 // start ended the process before any test ran.
+#include "tests/support/LoadedLibraries.h"
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <string>
 #include <unistd.h>
 
 namespace {
 
-bool AnyPlatformThemeLoaded()
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find("/platformthemes/") != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST(OffscreenSessionTest, DrawsOffscreenWithNoDesktopTheme)
 {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-    EXPECT_FALSE(AnyPlatformThemeLoaded());
+    EXPECT_FALSE(LibraryLoaded("/platformthemes/"));
 }
 
 TEST(OffscreenSessionTest, KeepsEverythingOutOfTheAccountsHome)

@@ -4,6 +4,7 @@
 // GTK bookmark in worker threads, opening and reading the file found at the place, and
 // waiting for good where another account put a FIFO.
 #include "tests/support/HomeOfItsOwn.h"
+#include "tests/support/LoadedLibraries.h"
 #include "tests/ui/TrappedFolder.h"
 #include "ui/Application.h"
 #include "ui/SaveDialog.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <string>
@@ -29,15 +29,6 @@ namespace {
 // file about half the time.
 constexpr int kSaves = 20;
 
-bool GtkThemeLoaded()
-{
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find("platformthemes/libqgtk3.so") != std::string::npos)
-            return true;
-    return false;
-}
-
 void BookmarkForGtk(const QString& place)
 {
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/gtk-3.0");
@@ -51,7 +42,7 @@ void BookmarkForGtk(const QString& place)
 // student has made a link that flips between a file and a FIFO.
 TEST(GtkDesktopTest, TheSaveDialogReadsNothingAGtkBookmarkNames)
 {
-    if (!GtkThemeLoaded())
+    if (!LibraryLoaded("platformthemes/libqgtk3.so"))
         GTEST_SKIP() << "Qt's GTK theme did not load (package qt6-gtk-platformtheme), so no GTK "
                         "dialog could be built to look for";
     TrappedFolder folder;
