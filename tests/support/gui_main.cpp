@@ -2,9 +2,6 @@
 #include "ui/Platform.h"
 #include "ui/Script.h"
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -13,16 +10,9 @@ int main(int argc, char** argv)
     // Test discovery runs this binary at build time, often without a display, and the tests
     // measure the windows in the fonts and style of no desktop.
     ui::UseOffscreenPlatform();
-    // Made before the application and so removed after it.
-    const QTemporaryDir home(QDir::tempPath() + '/' + QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() +
-                             QStringLiteral("-home-XXXXXX"));
-    if (!home.isValid()) {
-        std::cerr << "No home folder of the tests' own in " << QDir::tempPath().toStdString() << ": "
-                  << home.errorString().toStdString() << '\n';
-        return 1;
-    }
-    if (const QString failed = UseHomeOfItsOwn(home.path()); !failed.isEmpty()) {
-        std::cerr << "Cannot make the tests' folder " << failed.toStdString() << '\n';
+    const HomeOfItsOwn home(argv[0]);
+    if (!home.Problem().empty()) {
+        std::cerr << home.Problem() << '\n';
         return 1;
     }
     QApplication app(argc, argv);

@@ -9,9 +9,9 @@
 #include "ui/Application.h"
 #include "ui/SaveDialog.h"
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
@@ -117,13 +117,9 @@ int main(int argc, char** argv)
     }
     // A session of its own, as a GNOME desktop starts it: Qt picks its GTK theme by itself,
     // and nothing the test or GTK writes reaches the account's own settings.
-    const QTemporaryDir home;
-    if (!home.isValid()) {
-        std::cerr << "No folder for the session's home: " << home.errorString().toStdString() << '\n';
-        return 1;
-    }
-    if (const QString failed = UseHomeOfItsOwn(home.path()); !failed.isEmpty()) {
-        std::cerr << "Cannot make the session's folder " << failed.toStdString() << '\n';
+    const HomeOfItsOwn home(argv[0]);
+    if (!home.Problem().empty()) {
+        std::cerr << home.Problem() << '\n';
         return 1;
     }
     setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
