@@ -16,7 +16,7 @@ stop() {
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
-  rm -rf "$folder"
+  rm -rf -- "$folder"
 }
 trap stop EXIT
 trap 'exit 129' HUP
@@ -43,8 +43,11 @@ if ! read -r -t 20 -u "$from_server" display || [[ ! "$display" =~ ^[0-9]+$ ]]; 
   cat "$log" >&2 || true
   exit 1
 fi
+# The command's temporary files go with the server's, also those of a command that exits
+# without cleaning up, as GTK does when it cannot open its display.
+mkdir -- "$folder/tmp"
 # In the background, so that a signal to this script is taken at once, not when the command ends.
-DISPLAY=":$display" XAUTHORITY="$auth" setpriv --pdeathsig TERM "$@" &
+DISPLAY=":$display" XAUTHORITY="$auth" TMPDIR="$folder/tmp" setpriv --pdeathsig TERM "$@" &
 command=$!
 status=0
 wait "$command" || status=$?
