@@ -2,7 +2,8 @@
 # Prints what the running account's Qt settings file holds, its mode and SHA-256, or that
 # it is missing, so that the test command can tell the tests left it as it was. A link is
 # followed, as Qt writes into the file it leads to. Without HOME, the account's home is
-# taken from the password database.
+# taken from the password database. A file it cannot read fails it: no state would show
+# a change.
 set -euo pipefail
 home=${HOME:-}
 [ -n "$home" ] || home=$(getent passwd "$(id -u)" | cut -d : -f 6) || true
@@ -14,12 +15,16 @@ folder=${XDG_CONFIG_HOME:-}
 [[ "$folder" == /* ]] || folder="$home/.config"
 file="$folder/QtProject.conf"
 name=$file
-[ ! -L "$file" ] || name="$file -> $(readlink "$file")"
+[ ! -L "$file" ] || name="$file -> $(readlink -- "$file")"
 # Only a regular file is read: a FIFO would hold the test command for good.
 if [ -f "$file" ]; then
-  echo "$name: $(stat -L -c '%a' "$file") $(sha256sum < "$file" | cut -d ' ' -f 1)"
+  if ! [ -r "$file" ] || ! hash=$(sha256sum < "$file" 2>/dev/null); then
+    echo "This account cannot read its Qt settings file $name, so no one can tell whether the tests change it." >&2
+    exit 1
+  fi
+  echo "$name: $(stat -L -c '%a' -- "$file") ${hash%% *}"
 elif [ -e "$file" ]; then
-  echo "$name: $(stat -L -c '%F' "$file")"
+  echo "$name: $(stat -L -c '%F' -- "$file")"
 elif [ -L "$file" ]; then
   echo "$name: leads nowhere"
 else

@@ -4,15 +4,40 @@
 # or was interrupted. Exits with the command's status, or 1 when it passed and the
 # settings changed.
 set -uo pipefail
-here=$(dirname "$0")
+here=$(dirname -- "$0")
 before=$(bash "$here/qt-settings-state.sh") || exit 1
-# Ctrl-C ends the command; the check still runs. A trapped signal, unlike an ignored one,
-# reaches the command.
-trap 'interrupted=1' INT
-interrupted=0
+# The command runs in a session of its own, so that Ctrl-C, a closed terminal or a
+# cancelled job reaches all of it (the build, ctest and every test program) through this
+# script, which then still speaks. In the background, as a signal is taken only between
+# commands; bash gives it /dev/null for input, so nothing stops for the terminal, and
+# ignores Ctrl-C in it, which env sets back.
+env --default-signal=INT setsid "$@" &
+command=$!
+signal=
+forward() {
+  [ -n "$signal" ] || signal=$1
+  kill -s "$1" -- "-$command" 2>/dev/null || true
+}
+trap 'forward INT' INT
+trap 'forward TERM' TERM
+trap 'forward HUP' HUP
 status=0
-"$@" || status=$?
-[ "$interrupted" -eq 0 ] || [ "$status" -ne 0 ] || status=130
+# wait returns early for every signal taken; the command's own status comes once it ended.
+while :; do
+  wait "$command"
+  status=$?
+  kill -0 "$command" 2>/dev/null || break
+done
+if [ -n "$signal" ]; then
+  status=$((128 + $(kill -l "$signal")))
+  # What of the command outlives the signal for ten seconds is ended outright.
+  for _ in $(seq 100); do
+    kill -0 -- "-$command" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -s KILL -- "-$command" 2>/dev/null || true
+  echo "The tests were stopped by SIG$signal." >&2
+fi
 after=$(bash "$here/qt-settings-state.sh") || after="unreadable"
 if [ "$after" = "$before" ]; then
   echo "This account's Qt settings are as they were before the tests: $after"

@@ -1,56 +1,93 @@
 #!/usr/bin/env bash
 # The test command's check of the account's Qt settings, on homes made for each case: it
-# speaks after a failing command too, follows a link to the file Qt writes into, and takes
-# no new settings folder for a change.
+# speaks after a failing or stopped command too, follows a link to the file Qt writes
+# into, takes no new settings folder for a change, fails a file it cannot read, and takes
+# a home's path whole whatever it holds.
 set -uo pipefail
-check="$1/with-qt-settings-check.sh"
+check="$(realpath -- "$1")/with-qt-settings-check.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf -- "$work"' EXIT
 failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# case name, how the home is prepared, the command's shell code, expected status, and
-# "kept" or "changed"
+# Root reads every file: the unreadable cases run it without the capabilities that let it.
+as_the_account=()
+[ "$(id -u)" -ne 0 ] || as_the_account=(setpriv --bounding-set=-dac_override,-dac_read_search)
+
+# case name, the home folder's name, how the home is prepared, the command's shell code,
+# expected status, and "kept", "changed" or "unreadable"
 cases=(
-  "passing, kept|plain|true|0|kept"
-  "failing, kept|plain|exit 3|3|kept"
-  "failing, changed|plain|echo x >> \$HOME/.config/QtProject.conf; exit 3|3|changed"
-  "passing, changed|plain|echo x >> \$HOME/.config/QtProject.conf|1|changed"
-  "link, target changed|link|echo x >> \$HOME/dotfiles/QtProject.conf|1|changed"
-  "link, kept|link|true|0|kept"
-  "no settings folder, one made|none|mkdir \$HOME/.config|0|kept"
-  "no settings folder, settings made|none|mkdir \$HOME/.config; echo x > \$HOME/.config/QtProject.conf|1|changed"
+  "passing, kept|home|plain|true|0|kept"
+  "failing, kept|home|plain|exit 3|3|kept"
+  "failing, changed|home|plain|echo x >> \"\$HOME/.config/QtProject.conf\"; exit 3|3|changed"
+  "passing, changed|home|plain|echo x >> \"\$HOME/.config/QtProject.conf\"|1|changed"
+  "link, target changed|home|link|echo x >> \"\$HOME/dotfiles/QtProject.conf\"|1|changed"
+  "link, kept|home|link|true|0|kept"
+  "no settings folder, one made|home|none|mkdir \"\$HOME/.config\"|0|kept"
+  "no settings folder, settings made|home|none|mkdir \"\$HOME/.config\"; echo x > \"\$HOME/.config/QtProject.conf\"|1|changed"
+  "blanks, c++ and a pattern in the path, kept|x y/c++ [h]*|plain|true|0|kept"
+  "blanks, c++ and a pattern in the path, changed|x y/c++ [h]*|plain|echo x >> \"\$HOME/.config/QtProject.conf\"|1|changed"
+  "unreadable before|home|unreadable|touch \"\$HOME/ran\"|1|unreadable"
+  "made unreadable|home|plain|chmod 000 \"\$HOME/.config/QtProject.conf\"|1|changed"
 )
 n=0
 for c in "${cases[@]}"; do
-  IFS='|' read -r name home_kind code want_status want <<< "$c"
+  IFS='|' read -r name home_name home_kind code want_status want <<< "$c"
   n=$((n + 1))
-  home="$work/home$n"
-  mkdir -p "$home/.config" "$home/dotfiles"
+  home="$work/$n/$home_name"
+  mkdir -p -- "$home/.config" "$home/dotfiles"
   case "$home_kind" in
-    plain) echo "[FileDialog]" > "$home/.config/QtProject.conf" ;;
+    plain|unreadable) echo "[FileDialog]" > "$home/.config/QtProject.conf" ;;
     link)  echo "[FileDialog]" > "$home/dotfiles/QtProject.conf"
            ln -s ../dotfiles/QtProject.conf "$home/.config/QtProject.conf" ;;
-    none)  rmdir "$home/.config" ;;
+    none)  rmdir -- "$home/.config" ;;
   esac
+  [ "$home_kind" != unreadable ] || chmod 000 "$home/.config/QtProject.conf"
   status=0
-  output=$(env -u XDG_CONFIG_HOME HOME="$home" bash "$check" sh -c "$code" 2>&1) || status=$?
+  # From the case's own folder, so that a path split at a blank lands where it is seen.
+  output=$(cd -- "$work/$n" && env -u XDG_CONFIG_HOME HOME="$home" "${as_the_account[@]}" bash "$check" sh -c "$code" 2>&1) ||
+    status=$?
   said=kept
+  [[ "$output" != *"cannot read its Qt settings file"* ]] || said=unreadable
   [[ "$output" != *"changed this account's Qt settings"* ]] || said=changed
   if [ "$status" != "$want_status" ] || [ "$said" != "$want" ]; then
-    echo "FAIL: $name: status $status, said $said; expected $want_status, $want" >&2
+    fail "$name: status $status, said $said; expected $want_status, $want"
     echo "$output" | sed 's/^/    /' >&2
-    failures=$((failures + 1))
   fi
+  [ "$said" != unreadable ] || [ ! -e "$home/ran" ] || fail "$name: the command ran on a file the check cannot read"
+  [ "$(find "$work/$n" -mindepth 1 -maxdepth 1)" = "$work/$n/${home_name%%/*}" ] ||
+    fail "$name: something was made beside the home"
 done
 
 # Without HOME, the account's home comes from the password database.
 status=0
 output=$(env -u HOME -u XDG_CONFIG_HOME bash "$check" true 2>&1) || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "FAIL: without HOME: status $status" >&2
+  fail "without HOME: status $status"
   echo "$output" | sed 's/^/    /' >&2
-  failures=$((failures + 1))
 fi
+
+# Ctrl-C, a closed terminal or a cancelled job: what the command runs ends at once, the
+# verdict still comes, and the status tells the signal. The check starts with Ctrl-C taken
+# as a terminal's foreground job takes it, not ignored as bash leaves it for one in the
+# background.
+for signal in INT TERM HUP; do
+  home="$work/$signal home"
+  mkdir -p -- "$home/.config"
+  echo "[FileDialog]" > "$home/.config/QtProject.conf"
+  env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
+    sh -c 'echo "$$" > "$HOME/started"; sleep 2; echo later > "$HOME/later"' > "$home/said" 2>&1 &
+  checker=$!
+  for _ in $(seq 100); do [ -s "$home/started" ] && break; sleep 0.1; done
+  kill -s "$signal" "$checker"
+  status=0
+  wait "$checker" || status=$?
+  sleep 3
+  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: status $status"
+  grep -q "as they were before the tests" "$home/said" || fail "SIG$signal: no verdict: $(cat "$home/said")"
+  [ ! -e "$home/later" ] || fail "SIG$signal: the command ran on after the signal"
+  ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIG$signal: the command outlived the check"
+done
 
 [ "$failures" -eq 0 ] && echo "The Qt settings check said what happened in every case"
 exit $((failures > 0))
