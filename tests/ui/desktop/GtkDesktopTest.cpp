@@ -22,6 +22,7 @@
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,17 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     unsetenv("QT_QPA_PLATFORMTHEME");
     unsetenv("QT_STYLE_OVERRIDE");
+    // The caller's desktop may name another backend, theme or modules for GTK (a Wayland
+    // terminal gives GDK_BACKEND=wayland); this session is GNOME on the test's X server.
+    unsetenv("WAYLAND_DISPLAY");
+    std::vector<std::string> gtkVariables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("GTK_", 0) == 0 || entry.rfind("GDK_", 0) == 0)
+            gtkVariables.push_back(entry.substr(0, entry.find('=')));
+    }
+    for (const std::string& name : gtkVariables)
+        unsetenv(name.c_str());
     // No accessibility bus to look for: there is no session bus.
     setenv("NO_AT_BRIDGE", "1", 1);
     QApplication app(argc, argv);
