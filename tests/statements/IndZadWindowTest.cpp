@@ -1,4 +1,5 @@
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/WordProcessorText.h"
 #include "sharedwindows/HelpFile.h"
 #include "statements/Ind_zad.h"
 #include "sharedwindows/Info.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -321,21 +321,7 @@ TEST_F(IndZadWindowTest, ASavedAssignmentOpensInAWordProcessorWithItsTextExact)
         ASSERT_TRUE(ui::UserChoose(W().N2));
     });
 
-    QProcess soffice;
-    soffice.setWorkingDirectory(dir.path());
-    soffice.start("soffice", {"-env:UserInstallation=file://" + dir.path() + "/profile", "--headless", "--convert-to",
-                              "txt:Text (encoded):UTF8", "--outdir", dir.path() + "/out",
-                              FileIn(kDesignation + ".lhw")});
-    ASSERT_TRUE(soffice.waitForFinished(180000));
-    QFile out(dir.path() + "/out/" + QString::fromStdString(kDesignation) + ".txt");
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << "LibreOffice did not read the file";
-    QString text = QString::fromUtf8(out.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (text.endsWith('\n'))
-        text.chop(1);
-    Lines read;
-    for (const QString& line : text.split('\n'))
-        read.push_back(line.toStdString());
-    EXPECT_EQ(read, list);
+    const WordProcessorReading reading = ReadInWordProcessor(FileIn(kDesignation + ".lhw"), dir.path());
+    ASSERT_EQ(reading.problem, "");
+    EXPECT_EQ(reading.lines, list);
 }

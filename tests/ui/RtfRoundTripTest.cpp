@@ -1,40 +1,15 @@
+#include "tests/support/WordProcessorText.h"
 #include "ui/RichLines.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using ui::Alignment;
-
-namespace {
-
-// Converts RTF files to UTF-8 text with LibreOffice. soffice exits 0 even when it
-// fails, so only the output file tells: a missing one yields no lines.
-std::vector<std::string> convertedLines(const QTemporaryDir& dir, const QString& input)
-{
-    QProcess soffice;
-    soffice.setWorkingDirectory(dir.path());
-    soffice.start("soffice", {"-env:UserInstallation=file://" + dir.path() + "/profile", "--headless",
-                              "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path() + "/out", input});
-    soffice.waitForFinished(180000);
-
-    QFile out(dir.path() + "/out/" + QFileInfo(input).completeBaseName() + ".txt");
-    if (!out.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(out.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (text.endsWith('\n'))
-        text.chop(1);
-    std::vector<std::string> lines;
-    for (const QString& line : text.split('\n'))
-        lines.push_back(line.toStdString());
-    return lines;
-}
-
-} // namespace
 
 TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
 {
@@ -61,13 +36,53 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
     const std::string designation = dir.path().toStdString() + "/03-205 №7  2002г.";
     lines.SaveToFile(designation + ".lhw");
     lines.SaveToFile(designation + "otv.doc");
-    // Hand soffice plain names: the point is the content, not its command line.
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + ".lhw"), dir.path() + "/saved.lhw"));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + "otv.doc"), dir.path() + "/saved2.doc"));
+    // Hand soffice plain names: the point is the content, not its command line. Its
+    // profile and output go in a folder whose path holds what a URL or a shell would read
+    // otherwise.
+    const QString work = dir.filePath("x y/c++ %41 папка");
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + ".lhw"), work + "/saved.lhw"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + "otv.doc"), work + "/saved2.doc"));
 
     std::vector<std::string> expected;
     for (const ui::TextLine& line : lines.lines())
         expected.push_back(line.text);
-    EXPECT_EQ(convertedLines(dir, dir.path() + "/saved.lhw"), expected);
-    EXPECT_EQ(convertedLines(dir, dir.path() + "/saved2.doc"), expected);
+    for (const char* saved : {"saved.lhw", "saved2.doc"}) {
+        SCOPED_TRACE(saved);
+        const WordProcessorReading reading = ReadInWordProcessor(work + '/' + saved, work);
+        EXPECT_EQ(reading.problem, "");
+        EXPECT_EQ(reading.lines, expected);
+    }
+    EXPECT_TRUE(QFileInfo(work + "/profile").isDir()) << "LibreOffice's profile went elsewhere";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3)
+        << "something landed beside the saved files";
+}
+
+// A LibreOffice that does not end is stopped with what it started: soffice starts
+// soffice.bin, which otherwise runs on after the test program.
+TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile standIn(dir.filePath("soffice"));
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+    standIn.write("#!/bin/sh\nsleep 600 &\necho $! > started\nwait\n");
+    standIn.close();
+    ASSERT_TRUE(standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    const auto givePathBack = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+
+    EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 1000).problem, "LibreOffice did not end in time");
+    QFile started(dir.filePath("started"));
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+    const QByteArray pid = started.readAll().trimmed();
+    bool running = true;
+    for (int waited = 0; waited < 100 && running; ++waited) {
+        QFile state(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+        running = state.open(QIODevice::ReadOnly) && !state.readAll().contains(") Z ");
+        if (running)
+            QThread::msleep(100);
+    }
+    EXPECT_FALSE(running) << "what soffice started, pid " << pid.toStdString() << ", runs on";
 }
