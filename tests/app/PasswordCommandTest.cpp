@@ -82,6 +82,8 @@ TEST(PasswordCommand, WritesOnlyWhatItShouldAndSaysSo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (SystemFileOutOfReach(c.name, c.root && c.arguments == std::vector<std::string>{"--system"}))
+            continue;
         PasswordFiles files;
         if (c.homeless)
             teacher_password::setFilesForTests({files.files.system, {}});
@@ -214,6 +216,8 @@ TEST(PasswordCommand, RefusesBytesThatAreNotUtf8)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const bool system : {false, true}) {
+            if (SystemFileOutOfReach(c.name, system))
+                continue;
             PasswordFiles files;
             const ToolRun run = RunCommand(system ? std::vector<std::string>{"--system"} : std::vector<std::string>{},
                                            {c.typed, c.typed}, system);

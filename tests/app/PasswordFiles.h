@@ -1,17 +1,19 @@
 #pragma once
 #include "app/TeacherPassword.h"
+#include "tests/support/FolderOpenToAll.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <unistd.h>
 
 // Both password files inside a temporary folder, never the machine's own; each in a
 // folder of its own, since storing sets the folder's mode. The folder is open to every
-// account, as the folders above the system file must be.
+// account, and so are the folders above it, as the folders above the system file must be.
 struct PasswordFiles {
-    QTemporaryDir dir;
+    QTemporaryDir dir{InFolderOpenToAll()};
     teacher_password::Files files{dir.filePath("etc/linal-course/linal.conf"),
                                   dir.filePath("home/.config/linal-course/linal.conf")};
 
@@ -47,3 +49,15 @@ struct PasswordFiles {
 };
 
 inline bool RunningAsRoot() { return geteuid() == 0; }
+
+// A system file is stored only behind folders every account can search: without root, a
+// private temporary folder (libpam-tmpdir's, 0700) offers none, and the case `name` is
+// passed over, saying why.
+inline bool SystemFileOutOfReach(const char* name, bool storesTheSystemFile)
+{
+    if (!storesTheSystemFile || FolderOpenToAll().whyNot.empty())
+        return false;
+    std::cout << "[ SKIPPED  ] " << name << ": no folder open to all for the system file: " << FolderOpenToAll().whyNot
+              << '\n';
+    return true;
+}

@@ -26,7 +26,7 @@ public:
         }
         // The real /etc stays reachable under a folder of its own, which is only ever
         // unmounted and removed empty, never emptied.
-        QByteArray real = QFile::encodeName(QDir::tempPath()) + "/linal-real-etc-XXXXXX";
+        QByteArray real = QFile::encodeName(FolderOpenToAll().path) + "/linal-real-etc-XXXXXX";
         if (!mkdtemp(real.data()) || mount("/etc", real.constData(), nullptr, MS_BIND | MS_REC, nullptr) != 0) {
             whyNot_ = std::string("cannot bind /etc elsewhere: ") + std::strerror(errno);
             return;
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
+    QTemporaryDir folder_{InFolderOpenToAll()};
     QByteArray real_;
     bool bound_ = false;
     std::string whyNot_;
@@ -133,7 +133,7 @@ TEST_F(PasswordTool, TheSystemStoreRefusesAnEtcXdgSomeoneElseCouldChange)
         StandInEtc etc;
         if (!etc.WhyNot().empty())
             GTEST_SKIP() << etc.WhyNot();
-        const QTemporaryDir studentsHome;
+        const QTemporaryDir studentsHome(InFolderOpenToAll());
         ::chmod(QFile::encodeName(studentsHome.path()).constData(), 0755);
         const QString students = studentsHome.filePath("xdg");
         ASSERT_TRUE(QDir().mkpath(students));

@@ -214,7 +214,7 @@ protected:
             return QStringLiteral(LINAL_PASSWORD_TOOL);
         if (toolCopy_)
             return toolCopy_->filePath("linal-password");
-        auto folder = std::make_unique<QTemporaryDir>();
+        auto folder = std::make_unique<QTemporaryDir>(InFolderOpenToAll());
         const QString copy = folder->filePath("linal-password");
         using P = QFileDevice::Permission;
         const QFileDevice::Permissions open = P::ReadOwner | P::WriteOwner | P::ExeOwner | P::ReadGroup | P::ExeGroup |
@@ -226,8 +226,8 @@ protected:
         }
         const QByteArray native = QFile::encodeName(copy);
         if (RunAsAccount(*account, [&] { return ::access(native.constData(), X_OK) == 0 ? 0 : 1; }) != 0) {
-            whyNoTool_ = "uid " + std::to_string(*account) + " cannot reach " + copy.toStdString() +
-                         " (a folder on the way is closed to it): no place to start the tool from";
+            whyNoTool_ = "uid " + std::to_string(*account) + " cannot reach " + copy.toStdString() + " (" +
+                         FolderOpenToAll().whyNot + "): no place to start the tool from";
             return {};
         }
         toolCopy_ = std::move(folder);
@@ -239,7 +239,7 @@ protected:
     QString NoSystemFile()
     {
         if (!noSystem_) {
-            noSystem_ = std::make_unique<QTemporaryDir>();
+            noSystem_ = std::make_unique<QTemporaryDir>(InFolderOpenToAll());
             ::chmod(QFile::encodeName(noSystem_->path()).constData(), 0755);
         }
         return noSystem_->filePath("linal.conf");
@@ -255,7 +255,7 @@ protected:
         return opens;
     }
 
-    QTemporaryDir home;
+    QTemporaryDir home{InFolderOpenToAll()};
     std::optional<uid_t> account;
     QString workingDirectory; // the tool's; the test's own when empty
 

@@ -311,6 +311,8 @@ TEST_F(OutputSaveTest, AnotherAccountsEntryInAStickyFolderIsNamed)
     const std::optional<uid_t> teacher = UnusedUid(1);
     if (geteuid() != 0 || !owner || !teacher)
         GTEST_SKIP() << "entries of two other accounts need root";
+    if (const std::string& closed = FolderOpenToAll().whyNot; !closed.empty())
+        GTEST_SKIP() << "no folder another account can reach: " << closed;
     using Entry = ui::SaveObstacle::Entry;
     ASSERT_EQ(chmod(QFile::encodeName(work.path()).constData(), 0755), 0);
     const QString shared = work.filePath("shared");

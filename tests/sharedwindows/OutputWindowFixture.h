@@ -11,6 +11,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/UnusedUid.h"
 #include "tests/support/SmallTmpfs.h"
+#include "tests/support/FolderOpenToAll.h"
 #include "engine/VariantDesignation.h"
 #include "tests/app/ProgramFixture.h"
 #include <QCoreApplication>
@@ -141,7 +142,8 @@ protected:
         EXPECT_FALSE(ReportText().empty()) << "the report keeps its text";
     }
 
-    QTemporaryDir work;
+    // Open to all: the sticky-folder cases save as another account.
+    QTemporaryDir work{InFolderOpenToAll()};
     QString previousDir = QDir::currentPath();
 };
 

@@ -3,6 +3,7 @@
 // its own, in a mount namespace of this test process only, so nothing is left mounted
 // for the machine whatever happens to the test. Mounting needs CAP_SYS_ADMIN (root);
 // without it the tmpfs is not there and WhyNot() says why.
+#include "tests/support/PrivateMounts.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
-#include <sched.h>
 #include <string>
 #include <sys/mount.h>
 
@@ -64,18 +64,6 @@ public:
     }
 
 private:
-    // Once per process: mounts made afterwards stay in this process. Empty when done,
-    // else the system's reason.
-    static const std::string& PrivateMounts()
-    {
-        static const std::string refused = [] {
-            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                return std::string(std::strerror(errno));
-            return std::string();
-        }();
-        return refused;
-    }
-
     QTemporaryDir folder_;
     bool mounted_ = false;
     std::string whyNot_;

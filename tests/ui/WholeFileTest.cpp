@@ -6,6 +6,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/SmallTmpfs.h"
 #include "tests/support/OtherAccount.h"
+#include "tests/support/FolderOpenToAll.h"
 #include "ui/SavePath.h"
 #include "ui/WholeFile.h"
 #include <QDir>
@@ -285,6 +286,8 @@ TEST(WholeFileTest, AnotherAccountsEntryInAStickyFolderIsTheObstacle)
     const std::optional<uid_t> saver = UnusedUid(1);
     if (geteuid() != 0 || !owner || !saver)
         GTEST_SKIP() << "entries of two other accounts need root";
+    if (const std::string& closed = FolderOpenToAll().whyNot; !closed.empty())
+        GTEST_SKIP() << "no folder another account can reach: " << closed;
     using Kind = ui::SaveObstacle::Kind;
     using Entry = ui::SaveObstacle::Entry;
     const struct {
@@ -303,7 +306,7 @@ TEST(WholeFileTest, AnotherAccountsEntryInAStickyFolderIsTheObstacle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
+        QTemporaryDir dir(InFolderOpenToAll());
         ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         const QString shared = dir.filePath("shared");
         ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
