@@ -4,7 +4,7 @@
 # `cmake --install build` needs. On a fresh clone it sees exactly what the run command
 # builds; a build folder that already holds more cannot show what is missing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd -- "$(dirname -- "$0")/.."
 status=0
 for named in $(grep -o 'build/[A-Za-z0-9_./-]*[A-Za-z0-9_-]' README.md | sort -u); do
   if [ ! -e "$named" ]; then

@@ -2,7 +2,7 @@
 # Installs what is missing, builds the program and starts it in its build folder, so
 # that the texts it saves land there and not in the repository.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd -- "$(dirname -- "$0")/.."
 bash scripts/build-program.sh
 cd build/app
 exec ./linal

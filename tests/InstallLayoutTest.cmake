@@ -5,6 +5,12 @@
 # Given: BUILD_DIR, WORK_DIR, PREFIX, BINDIR, DATADIR, DATA_FROM_PROGRAM, PICTURE_DIR,
 # HELP_FILE, DESKTOP_FILE_VALIDATE.
 
+# The install folders are emptied before each install: without WORK_DIR they would be
+# folders at the root of the file system.
+if(NOT IS_ABSOLUTE "${WORK_DIR}")
+  message(FATAL_ERROR "WORK_DIR must name the test's own folder by an absolute path, not \"${WORK_DIR}\"")
+endif()
+
 function(fail message)
   message(SEND_ERROR "${message}")
   set_property(GLOBAL APPEND PROPERTY install_failures "${message}")

@@ -54,10 +54,12 @@ protected:
     // the given status, as xdg-open does (0 opened, 3 nothing to open it with).
     QString FakeXdgOpen(int status)
     {
-        return XdgOpenRunning(QStringLiteral("printf '%s' \"$1\" > '%1'\nexit %2\n")
-                                  .arg(root.filePath("given"))
-                                  .arg(status));
+        return XdgOpenRunning(QStringLiteral("printf '%s' \"$1\" > %1\nexit %2\n")
+                                  .arg(ShellWord(root.filePath("given")), QString::number(status)));
     }
+
+    // `path` as one word of shell code, whatever it holds.
+    static QString ShellWord(QString path) { return '\'' + path.replace('\'', QStringLiteral("'\\''")) + '\''; }
 
     // The folder of a stand-in xdg-open that runs the shell script given.
     QString XdgOpenRunning(const QString& body)
@@ -161,7 +163,7 @@ TEST_F(HelpTest, QuittingWhileTheViewerIsOpenEndsTheProgramAndLeavesTheViewer)
 {
     const QString viewerClosed = root.filePath("viewer closed");
     // It answers "nothing opened it" only after the user has quit.
-    const QString opener = XdgOpenRunning(QStringLiteral("sleep 3\ntouch '%1'\nexit 3\n").arg(viewerClosed));
+    const QString opener = XdgOpenRunning(QStringLiteral("sleep 3\ntouch %1\nexit 3\n").arg(ShellWord(viewerClosed)));
     ASSERT_TRUE(QFile(QDir(Started()).filePath("Help.hlp")).open(QIODevice::WriteOnly));
 
     QProcess program;

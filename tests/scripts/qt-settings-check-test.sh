@@ -5,7 +5,7 @@
 # a home's path whole whatever it holds.
 set -uo pipefail
 check="$(realpath -- "$1")/with-qt-settings-check.sh"
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf -- "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }

@@ -5,6 +5,7 @@
 #include "tests/sharedwindows/PrintToFileFixture.h"
 #include <QAbstractButton>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <sys/stat.h>
 
 namespace {
@@ -30,7 +31,16 @@ TEST_F(OutputPrintFaultsTest, AFullTemporaryFolderNeitherCutsNorHidesAPrint)
     const QString elsewhere = work.filePath(QStringLiteral("answers.pdf"));
     Put(onFullDisk, kOld);
     disk.FillUp();
+    // Given back however the test ends: a later test's temporary folder would otherwise
+    // lie on the unmounted disk's folder, gone by then.
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray oldTemporary = qgetenv("TMPDIR");
+    const auto giveBack = qScopeGuard([&] {
+        if (hadTemporary)
+            qputenv("TMPDIR", oldTemporary);
+        else
+            qunsetenv("TMPDIR");
+    });
     qputenv("TMPDIR", QFile::encodeName(disk.Path()));
     // The program's translation of the system's reason.
     const std::string kNoSpace = QCoreApplication::translate("QIODevice", "No space left on device").toStdString();
@@ -53,7 +63,6 @@ TEST_F(OutputPrintFaultsTest, AFullTemporaryFolderNeitherCutsNorHidesAPrint)
                   QStringList({QStringLiteral(".filler"), QStringLiteral("answers.pdf")}));
         window.form().Close();
     }
-    qputenv("TMPDIR", oldTemporary);
 }
 
 // Onto a file system with some room left, but less than the PDF needs, a print from every

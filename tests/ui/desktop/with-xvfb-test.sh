@@ -3,7 +3,7 @@
 # the command the only key to the server.
 set -uo pipefail
 wrapper="$1"
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf -- "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
