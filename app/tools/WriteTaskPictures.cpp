@@ -7,8 +7,11 @@
 #include "ui/Platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -25,6 +28,14 @@ bool Write(const QImage& image, const QString& path, const char* format)
 int main(int argc, char** argv)
 {
     ui::UseOffscreenPlatform();
+    // A build run with no session has no runtime folder: Qt would leave one of its own in
+    // TMPDIR for good, so the tool lends it one for the run.
+    std::unique_ptr<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/linal-pictures-runtime-XXXXXX"));
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     for (int n = 1; n <= TaskPictureCount; ++n)

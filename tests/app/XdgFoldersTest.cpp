@@ -58,11 +58,14 @@ TEST(XdgFolders, RelativePathsAreIgnored)
 
 // Started in a folder with relative XDG variables, the whole program leaves that folder
 // as it was: Qt made its runtime folder there at the start, and wrote its file-dialog
-// settings there later.
+// settings there later. Qt's own runtime folder, for want of one, goes in TMPDIR: one of
+// the test's, so the run leaves nothing.
 TEST(XdgFolders, TheProgramWritesNothingWhereItIsStarted)
 {
     QTemporaryDir folder;
-    const auto run = RunProgramBriefly(folder.path(), {}, {{"XDG_RUNTIME_DIR", "run"}, {"XDG_CONFIG_HOME", "config"}});
+    QTemporaryDir temporary;
+    const auto run = RunProgramBriefly(folder.path(), {},
+                                       {{"XDG_RUNTIME_DIR", "run"}, {"XDG_CONFIG_HOME", "config"}, {"TMPDIR", temporary.path()}});
     if (!run)
         GTEST_SKIP() << "the program is not built";
     EXPECT_TRUE(run->ranOn) << run->ending;
