@@ -64,10 +64,11 @@ inline WordProcessorReading ReadInWordProcessor(const QString& file, const QStri
     QProcess soffice;
     soffice.setWorkingDirectory(workFolder);
     // URLs, not paths: LibreOffice reads the profile as a URL, and decodes a '%' in the
-    // output folder's path as if it were one.
+    // output folder's path as if it were one. The cache of the extensions shared by all
+    // accounts is the work folder's too: as root, LibreOffice writes into the system's.
     const auto url = [&](const char* name) { return QUrl::fromLocalFile(work.filePath(name)).toString(QUrl::FullyEncoded); };
-    soffice.start("soffice", {"-env:UserInstallation=" + url("profile"), "--headless", "--convert-to",
-                              "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
+    soffice.start("soffice", {"-env:UserInstallation=" + url("profile"), "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"),
+                              "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
     if (!soffice.waitForStarted()) {
         reading.problem = "soffice did not start: " + soffice.errorString().toStdString();
         return reading;

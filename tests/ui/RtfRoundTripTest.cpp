@@ -54,6 +54,7 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
         EXPECT_EQ(reading.lines, expected);
     }
     EXPECT_TRUE(QFileInfo(work + "/profile").isDir()) << "LibreOffice's profile went elsewhere";
+    EXPECT_TRUE(QFileInfo(work + "/shared").isDir()) << "LibreOffice's shared extensions went elsewhere";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3)
         << "something landed beside the saved files";
 }
