@@ -6,14 +6,15 @@
 set -euo pipefail
 cd -- "$(dirname -- "$0")/.."
 status=0
-for named in $(grep -o 'build/[A-Za-z0-9_./-]*[A-Za-z0-9_-]' README.md | sort -u); do
+mapfile -t names < <(grep -o 'build/[A-Za-z0-9_./-]*[A-Za-z0-9_-]' README.md | sort -u)
+for named in "${names[@]}"; do
   if [ ! -e "$named" ]; then
     echo "The run command's build has no $named, which the README names." >&2
     status=1
   fi
 done
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+trap 'rm -rf -- "$stage"' EXIT
 if ! DESTDIR="$stage/root" cmake --install build > "$stage/install.log" 2>&1; then
   cat "$stage/install.log" >&2
   echo "cmake --install build fails after the run command's build." >&2

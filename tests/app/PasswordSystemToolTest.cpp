@@ -3,7 +3,6 @@
 
 #include <QDirIterator>
 #include <cstdlib>
-#include <sched.h>
 #include <sys/mount.h>
 
 namespace {
@@ -20,8 +19,8 @@ public:
             whyNot_ = "standing in for /etc needs root";
             return;
         }
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            whyNot_ = std::string("no mount namespace of its own: ") + std::strerror(errno);
+        if (const std::string& refused = PrivateMounts(); !refused.empty()) {
+            whyNot_ = "no mount namespace of its own: " + refused;
             return;
         }
         // The real /etc stays reachable under a folder of its own, which is only ever

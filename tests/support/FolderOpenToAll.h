@@ -33,8 +33,7 @@ inline std::string WhyNotOpenToAll(const QString& folder)
         struct stat info {};
         if (::stat(QFile::encodeName(way).constData(), &info) != 0)
             return way.toStdString() + ": " + std::strerror(errno);
-        const std::string mode = std::to_string((info.st_mode >> 6) & 7) + std::to_string((info.st_mode >> 3) & 7) +
-                                 std::to_string(info.st_mode & 7);
+        const std::string mode = QString::number(info.st_mode & 0777, 8).toStdString();
         if (info.st_uid != 0 && info.st_uid != ::geteuid())
             return way.toStdString() + " is another account's";
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
