@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 #include <csignal>
@@ -55,6 +56,15 @@ inline std::vector<pid_t> Descendants(pid_t root)
 
 } // namespace word_processor_detail
 
+// A file URL with every byte but letters, digits, "-._~" and "/" percent-encoded: LibreOffice
+// reads the profile and the output folder as URLs, decodes a '%' in a plain path as if it
+// were one, and expands a "$NAME" in an -env: value as its own variable (a backslash
+// escapes) before it decodes the URL.
+inline QString WordProcessorUrl(const QString& path)
+{
+    return QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"));
+}
+
 // Converts `file` in `workFolder` (its profile, its output), waiting at most `patience`
 // milliseconds. soffice exits 0 even when it fails, so only the output file tells.
 inline WordProcessorReading ReadInWordProcessor(const QString& file, const QString& workFolder, int patience = 180000)
@@ -63,10 +73,15 @@ inline WordProcessorReading ReadInWordProcessor(const QString& file, const QStri
     const QDir work(workFolder);
     QProcess soffice;
     soffice.setWorkingDirectory(workFolder);
-    // URLs, not paths: LibreOffice reads the profile as a URL, and decodes a '%' in the
-    // output folder's path as if it were one. The cache of the extensions shared by all
-    // accounts is the work folder's too: as root, LibreOffice writes into the system's.
-    const auto url = [&](const char* name) { return QUrl::fromLocalFile(work.filePath(name)).toString(QUrl::FullyEncoded); };
+    // In the C locale, as a container's root or a login without a locale has it,
+    // LibreOffice cannot take a path with letters outside ASCII and waits for good: what is
+    // tested is the saved file, not the tester's locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    soffice.setProcessEnvironment(environment);
+    // The cache of the extensions shared by all accounts is the work folder's too: as root,
+    // LibreOffice writes into the system's.
+    const auto url = [&](const char* name) { return WordProcessorUrl(work.filePath(name)); };
     soffice.start("soffice", {"-env:UserInstallation=" + url("profile"), "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"),
                               "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
     if (!soffice.waitForStarted()) {
@@ -76,16 +91,21 @@ inline WordProcessorReading ReadInWordProcessor(const QString& file, const QStri
     const auto root = static_cast<pid_t>(soffice.processId());
     if (!soffice.waitForFinished(patience)) {
         // Held by pidfds (glibc 2.36 declares no C++ wrappers for them), so that a number
-        // the system hands on meanwhile is never hit.
-        // Asked first, as LibreOffice then removes the socket it keeps in /tmp.
+        // the system hands on meanwhile is never hit. What soffice started is asked first,
+        // and soffice only once that has ended: soffice answers a TERM by killing
+        // soffice.bin outright, which then leaves its socket in /tmp and its temporary
+        // folder behind.
         std::vector<int> started;
         for (const pid_t pid : word_processor_detail::Descendants(root))
             if (const int handle = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); handle >= 0)
                 started.push_back(handle);
         for (const int handle : started)
             ::syscall(SYS_pidfd_send_signal, handle, SIGTERM, nullptr, 0);
-        soffice.terminate();
-        soffice.waitForFinished(10000);
+        // soffice ends by itself once soffice.bin has.
+        if (!soffice.waitForFinished(10000)) {
+            soffice.terminate();
+            soffice.waitForFinished(10000);
+        }
         for (const int handle : started) {
             ::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
             ::close(handle);

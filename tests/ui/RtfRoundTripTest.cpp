@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using ui::Alignment;
 
@@ -36,38 +39,63 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
     const std::string designation = dir.path().toStdString() + "/03-205 №7  2002г.";
     lines.SaveToFile(designation + ".lhw");
     lines.SaveToFile(designation + "otv.doc");
-    // Hand soffice plain names: the point is the content, not its command line. Its
-    // profile and output go in a folder whose path holds what a URL or a shell would read
-    // otherwise.
-    const QString work = dir.filePath("x y/c++ %41 папка");
-    ASSERT_TRUE(QDir().mkpath(work));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + ".lhw"), work + "/saved.lhw"));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + "otv.doc"), work + "/saved2.doc"));
-
     std::vector<std::string> expected;
     for (const ui::TextLine& line : lines.lines())
         expected.push_back(line.text);
-    for (const char* saved : {"saved.lhw", "saved2.doc"}) {
-        SCOPED_TRACE(saved);
-        const WordProcessorReading reading = ReadInWordProcessor(work + '/' + saved, work);
+
+    // Hand soffice plain names: the point is the content, not its command line. Its
+    // profile and output go in a folder whose path holds what a URL, a shell or
+    // LibreOffice's own variables would read otherwise; the tester's session may have no
+    // locale at all (a container's root) or the C one.
+    const struct {
+        const char* saved;
+        const char* folder;
+        std::vector<std::pair<const char*, const char*>> locale; // nullptr: unset
+    } cases[] = {
+        {"otv.doc", "x y/c++ %41 папка", {{"LANG", nullptr}, {"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}}},
+        {".lhw", "$HOME ${HOME} \\$LANG папка", {{"LANG", "C"}, {"LC_ALL", "POSIX"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString work = dir.filePath(c.folder);
+        ASSERT_TRUE(QDir().mkpath(work));
+        const QString saved = work + "/saved." + QFileInfo(QString::fromUtf8(c.saved)).suffix();
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(designation + c.saved), saved));
+        std::vector<std::pair<QByteArray, std::optional<QByteArray>>> before;
+        for (const auto& [name, value] : c.locale) {
+            before.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            value ? qputenv(name, value) : qunsetenv(name);
+        }
+        const auto giveLocaleBack = qScopeGuard([&] {
+            for (const auto& [name, value] : before)
+                value ? qputenv(name.constData(), *value) : qunsetenv(name.constData());
+        });
+        const WordProcessorReading reading = ReadInWordProcessor(saved, work);
         EXPECT_EQ(reading.problem, "");
         EXPECT_EQ(reading.lines, expected);
+        EXPECT_TRUE(QFileInfo(work + "/profile").isDir()) << "LibreOffice's profile went elsewhere";
+        EXPECT_TRUE(QFileInfo(work + "/shared").isDir()) << "LibreOffice's shared extensions went elsewhere";
     }
-    EXPECT_TRUE(QFileInfo(work + "/profile").isDir()) << "LibreOffice's profile went elsewhere";
-    EXPECT_TRUE(QFileInfo(work + "/shared").isDir()) << "LibreOffice's shared extensions went elsewhere";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3)
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"$HOME ${HOME} \\$LANG папка", "03-205 №7  2002г..lhw", "03-205 №7  2002г.otv.doc", "x y"}))
         << "something landed beside the saved files";
 }
 
 // A LibreOffice that does not end is stopped with what it started: soffice starts
-// soffice.bin, which otherwise runs on after the test program.
+// soffice.bin, which otherwise runs on after the test program. As soffice does, the stand-in
+// answers a TERM by killing what it started outright; what it started needs a moment to
+// clean up, as soffice.bin removes its socket and temporary folder.
 TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile standIn(dir.filePath("soffice"));
     ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
-    standIn.write("#!/bin/sh\nsleep 600 &\necho $! > started\nwait\n");
+    standIn.write("#!/bin/sh\n"
+                  "sh -c 'trap \"sleep 0.5; touch cleaned-up; exit\" TERM; while :; do sleep 0.1; done' &\n"
+                  "echo $! > started\n"
+                  "trap 'kill -KILL $!; exit 1' TERM\n"
+                  "wait\n");
     standIn.close();
     ASSERT_TRUE(standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner));
     const QByteArray path = qgetenv("PATH");
@@ -86,4 +114,5 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
             QThread::msleep(100);
     }
     EXPECT_FALSE(running) << "what soffice started, pid " << pid.toStdString() << ", runs on";
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up"))) << "soffice killed what it started before it cleaned up";
 }
