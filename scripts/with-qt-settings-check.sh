@@ -11,7 +11,22 @@ before=$(bash "$here/qt-settings-state.sh") || exit 1
 # script, which then still speaks. In the background, as a signal is taken only between
 # commands; bash gives it /dev/null for input, so nothing stops for the terminal, and
 # ignores Ctrl-C in it, which env sets back.
-env --default-signal=INT setsid "$@" &
+# A SIGKILL to this script, alone or with the group it was started in, reaches nothing of
+# that session: its leader, a guard, is then sent SIGUSR1 by the system (setpriv
+# --pdeathsig) and kills the whole session. It outlives the signals this script forwards,
+# and ends with the command.
+guard='
+  trap "pkill -KILL -s 0 2>/dev/null; kill -KILL 0" USR1
+  trap : INT TERM HUP
+  [ "$PPID" = "$1" ] || kill -KILL 0
+  shift
+  env --default-signal=INT "$@" &
+  while :; do
+    wait "$!"
+    status=$?
+    kill -0 "$!" 2>/dev/null || exit "$status"
+  done'
+env --default-signal=INT setsid setpriv --pdeathsig USR1 bash -c "$guard" guard "$$" "$@" &
 command=$!
 signal=
 forward() {

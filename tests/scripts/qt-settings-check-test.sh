@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The test command's check of the account's Qt settings, on homes made for each case: it
 # speaks after a failing or stopped command too, follows a link to the file Qt writes
-# into, takes no new settings folder for a change, fails a file it cannot read, and takes
-# a home's path whole whatever it holds.
+# into, takes no new settings folder for a change, fails a file it cannot read or cannot
+# see for a folder it may not search, takes a home's path whole whatever it holds, and
+# leaves nothing of the command running however the check ends.
 set -uo pipefail
 check="$(realpath -- "$1")/with-qt-settings-check.sh"
 work=$(mktemp -d) || exit 1
-trap 'rm -rf -- "$work"' EXIT
+# The cases close folders: opened again, so that an ordinary account can remove them.
+trap 'chmod -R u+rwx -- "$work"; rm -rf -- "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -29,6 +31,9 @@ cases=(
   "blanks, c++ and a pattern in the path, changed|x y/c++ [h]*|plain|echo x >> \"\$HOME/.config/QtProject.conf\"|1|changed"
   "unreadable before|home|unreadable|touch \"\$HOME/ran\"|1|unreadable"
   "made unreadable|home|plain|chmod 000 \"\$HOME/.config/QtProject.conf\"|1|changed"
+  "behind a folder it cannot search|home|closed 000|touch \"\$HOME/ran\"|1|unreadable"
+  "behind a folder it may list but not search|home|closed 600|touch \"\$HOME/ran\"|1|unreadable"
+  "a link into a folder it cannot search|home|link closed|touch \"\$HOME/ran\"|1|unreadable"
 )
 n=0
 for c in "${cases[@]}"; do
@@ -37,12 +42,16 @@ for c in "${cases[@]}"; do
   home="$work/$n/$home_name"
   mkdir -p -- "$home/.config" "$home/dotfiles"
   case "$home_kind" in
-    plain|unreadable) echo "[FileDialog]" > "$home/.config/QtProject.conf" ;;
-    link)  echo "[FileDialog]" > "$home/dotfiles/QtProject.conf"
+    plain|unreadable|closed*) echo "[FileDialog]" > "$home/.config/QtProject.conf" ;;
+    link*) echo "[FileDialog]" > "$home/dotfiles/QtProject.conf"
            ln -s ../dotfiles/QtProject.conf "$home/.config/QtProject.conf" ;;
     none)  rmdir -- "$home/.config" ;;
   esac
-  [ "$home_kind" != unreadable ] || chmod 000 "$home/.config/QtProject.conf"
+  case "$home_kind" in
+    unreadable)    chmod 000 "$home/.config/QtProject.conf" ;;
+    "closed "*)    chmod "${home_kind#closed }" "$home/.config" ;;
+    "link closed") chmod 000 "$home/dotfiles" ;;
+  esac
   status=0
   # From the case's own folder, so that a path split at a blank lands where it is seen.
   output=$(cd -- "$work/$n" && env -u XDG_CONFIG_HOME HOME="$home" "${as_the_account[@]}" bash "$check" sh -c "$code" 2>&1) ||
@@ -87,6 +96,23 @@ for signal in INT TERM HUP; do
   grep -q "as they were before the tests" "$home/said" || fail "SIG$signal: no verdict: $(cat "$home/said")"
   [ ! -e "$home/later" ] || fail "SIG$signal: the command ran on after the signal"
   ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIG$signal: the command outlived the check"
+done
+
+# SIGKILL leaves no verdict, but nothing of the command outlives the check, whether the
+# check alone is killed or the process group it was started in (a runner's hard stop,
+# timeout -s KILL). The check leads a group of its own here, so the test stays out of it.
+for target in check group; do
+  home="$work/KILL to the $target home"
+  mkdir -p -- "$home/.config"
+  setsid env -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
+    sh -c 'echo "$$" > "$HOME/started"; sleep 2; echo later > "$HOME/later"' > "$home/said" 2>&1 &
+  checker=$!
+  for _ in $(seq 100); do [ -s "$home/started" ] && break; sleep 0.1; done
+  if [ "$target" = check ]; then kill -KILL "$checker"; else kill -KILL -- "-$checker"; fi
+  wait "$checker" 2>/dev/null
+  sleep 3
+  [ ! -e "$home/later" ] || fail "SIGKILL to the $target: the command ran on"
+  ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIGKILL to the $target: the command outlived the check"
 done
 
 [ "$failures" -eq 0 ] && echo "The Qt settings check said what happened in every case"
