@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,12 +19,21 @@ public:
     // and nothing else of the session into it. Made before the Qt application, it is removed
     // after it.
     explicit HomeOfItsOwn(const char* program)
-        : folder_(QDir::tempPath() + '/' + QFileInfo(QString::fromLocal8Bit(program)).fileName() +
-                  QStringLiteral("-home-XXXXXX"))
     {
-        if (!folder_.isValid()) {
+        // Qt names no temporary folder for a TMPDIR that does not exist from here, and every
+        // temporary path of the tests would then lie at the root.
+        if (QDir::tempPath().isEmpty()) {
+            problem_ = "The temporary folder TMPDIR names does not exist";
+            if (!qgetenv("TMPDIR").startsWith('/'))
+                problem_ += " from " + QDir::currentPath().toStdString();
+            problem_ += ": " + qgetenv("TMPDIR").toStdString();
+            return;
+        }
+        folder_.emplace(QDir::tempPath() + '/' + QFileInfo(QString::fromLocal8Bit(program)).fileName() +
+                        QStringLiteral("-home-XXXXXX"));
+        if (!folder_->isValid()) {
             problem_ = "No home folder of the tests' own in " + QDir::tempPath().toStdString() + ": " +
-                       folder_.errorString().toStdString();
+                       folder_->errorString().toStdString();
             return;
         }
         const std::pair<const char*, const char*> folders[] = {
@@ -31,7 +41,7 @@ public:
             {"XDG_DATA_HOME", ".local/share"}, {"XDG_STATE_HOME", ".local/state"},
             {"XDG_RUNTIME_DIR", "runtime"},
         };
-        const QDir root(folder_.path());
+        const QDir root(folder_->path());
         for (const auto& [variable, name] : folders) {
             const QString folder = root.filePath(QString::fromLatin1(name));
             // Closed to others, as Qt and GLib want the runtime folder.
@@ -42,7 +52,7 @@ public:
             }
             setenv(variable, QFile::encodeName(folder).constData(), 1);
         }
-        setenv("HOME", QFile::encodeName(folder_.path()).constData(), 1);
+        setenv("HOME", QFile::encodeName(folder_->path()).constData(), 1);
         // The desktop's session bus would hand settings to a service that writes them into
         // the account's home.
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -52,6 +62,6 @@ public:
     const std::string& Problem() const { return problem_; }
 
 private:
-    QTemporaryDir folder_;
+    std::optional<QTemporaryDir> folder_;
     std::string problem_;
 };
