@@ -1,6 +1,7 @@
 #include "app/PasswordCommand.h"
 #include "tests/app/PasswordTool.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PassOver.h"
 
 #include <QFileInfo>
 #include <deque>
@@ -160,7 +161,7 @@ TEST(PasswordCommand, RefusesALinkOrAnothersFolderBeforeAsking)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsRoot && (!RunningAsRoot() || !other)) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            PassOver(c.name, "giving a file to another account needs root");
             continue;
         }
         PasswordFiles files;
@@ -248,7 +249,7 @@ TEST(PasswordCommand, RefusesASettingsFolderThatIsALinkOrAnothers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsRoot && (!RunningAsRoot() || !other)) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            PassOver(c.name, "giving a folder to another account needs root");
             continue;
         }
         PasswordFiles files;
@@ -434,7 +435,7 @@ TEST_F(PasswordTool, RefusesASettingsFolderThatIsALinkOrAnothers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.link && !other) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a folder to another account needs root\n";
+            PassOver(c.name, "giving a folder to another account needs root");
             continue;
         }
         const QDir caseHome(home.filePath(QString::number(++n)));

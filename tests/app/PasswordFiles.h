@@ -1,12 +1,12 @@
 #pragma once
 #include "app/TeacherPassword.h"
 #include "tests/support/FolderOpenToAll.h"
+#include "tests/support/PassOver.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <unistd.h>
 
 // Both password files inside a temporary folder, never the machine's own; each in a
@@ -50,14 +50,14 @@ struct PasswordFiles {
 
 inline bool RunningAsRoot() { return geteuid() == 0; }
 
-// A system file is stored only behind folders every account can search: without root, a
-// private temporary folder (libpam-tmpdir's, 0700) offers none, and the case `name` is
-// passed over, saying why.
+// A system file is stored only behind folders every account can search: a private
+// temporary folder (libpam-tmpdir's, 0700) offers none, nor a tmpfs in its place without
+// root or, as in a container, without CAP_SYS_ADMIN; the case `name` is then passed over,
+// saying why.
 inline bool SystemFileOutOfReach(const char* name, bool storesTheSystemFile)
 {
     if (!storesTheSystemFile || FolderOpenToAll().whyNot.empty())
         return false;
-    std::cout << "[ SKIPPED  ] " << name << ": no folder open to all for the system file: " << FolderOpenToAll().whyNot
-              << '\n';
+    PassOver(name, "no folder open to all for the system file: " + FolderOpenToAll().whyNot);
     return true;
 }

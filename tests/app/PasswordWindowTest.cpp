@@ -5,6 +5,7 @@
 #include "tests/app/SettingsFixture.h"
 #include "app/TeacherPassword.h"
 #include "tests/support/UnusedUid.h"
+#include "tests/support/PassOver.h"
 #include <QFile>
 #include <QLineEdit>
 #include <iostream>
@@ -266,7 +267,7 @@ TEST_F(PasswordWindowTest, ARecordSomeoneElseCouldChangeOpensNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsStudent && (!RunningAsRoot() || !student)) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            PassOver(c.name, "giving a file to another account needs root");
             continue;
         }
         const PasswordFiles scoped;

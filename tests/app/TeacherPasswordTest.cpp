@@ -2,6 +2,7 @@
 #include "app/PasswordHash.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/OtherAccount.h"
+#include "tests/support/PassOver.h"
 #include "tests/support/SmallTmpfs.h"
 
 #include <QDir>
@@ -226,6 +227,8 @@ TEST(TeacherPasswordUnseen, ASystemFileThisAccountCannotSeeOpensNothing)
     const std::optional<uid_t> other = UnusedUid();
     if (RunningAsRoot() && !other)
         GTEST_SKIP() << "no unused uid to check as";
+    if (const std::string& closed = FolderOpenToAll().whyNot; RunningAsRoot() && !closed.empty())
+        GTEST_SKIP() << "no folder another account can reach: " << closed;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PasswordFiles files;
@@ -372,7 +375,7 @@ TEST(TeacherPasswordSetUp, TheSystemRecordCountsOnlyWhileRootAloneCanChangeIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsStudent && (!RunningAsRoot() || !student)) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            PassOver(c.name, "giving a file to another account needs root");
             continue;
         }
         SystemSetUp s;
@@ -423,7 +426,7 @@ TEST(TeacherPasswordSetUp, TheUserRecordCountsOnlyInFoldersOfTheAccountsOwn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsOther && (!RunningAsRoot() || !other)) {
-            std::cout << "[ SKIPPED  ] " << c.name << ": giving a file to another account needs root\n";
+            PassOver(c.name, "giving a file to another account needs root");
             continue;
         }
         PasswordFiles files;
@@ -585,6 +588,8 @@ TEST(TeacherPasswordStore, TheUserStoreRefusesAnothersFolderOrFileTheSystemStore
         EXPECT_EQ(Contents(files.files.user), QByteArray("[teacher]\n"));
     }
 
+    if (SystemFileOutOfReach("the system store takes its folder back", true))
+        return;
     PasswordFiles files;
     const QString folder = QFileInfo(files.files.system).absolutePath();
     files.write(Scope::System, "[teacher]\n");

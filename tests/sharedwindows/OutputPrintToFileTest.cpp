@@ -4,6 +4,7 @@
 // windows for the owner alone.
 #include "tests/sharedwindows/PrintToFileFixture.h"
 #include "ui/SavePath.h"
+#include "tests/support/PassOver.h"
 #include <sys/sysmacros.h>
 
 namespace {
@@ -167,7 +168,7 @@ TEST_F(OutputPrintToFileTest, AFifoOrDeviceAtTheNameIsReplacedWithoutBeingOpened
         Open(window);
         for (const auto& c : cases) {
             if (!root && (c.another || c.type == S_IFCHR)) {
-                std::cout << "[ SKIPPED  ] " << c.name << ": making it needs root" << std::endl;
+                PassOver(c.name, "making it needs root");
                 continue;
             }
             SCOPED_TRACE(std::string(window.name) + ", " + c.name);
