@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,18 +25,35 @@ bool Write(const QImage& image, const QString& path, const char* format)
     return false;
 }
 
+// What Qt takes as it is: an absolute path to a folder of this account's, closed to others.
+bool IsRuntimeFolder(const QByteArray& path)
+{
+    struct stat info {};
+    return path.startsWith('/') && ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     ui::UseOffscreenPlatform();
-    // A build run with no session has no runtime folder: Qt would leave one of its own in
-    // TMPDIR for good, so the tool lends it one for the run.
+    // Qt takes a runtime folder only as the XDG rules have it; a build run with none, with
+    // another account's (sudo -E), a relative one or one that does not exist would have Qt
+    // make one of its own in TMPDIR, or make the folder named, and leave it for good. The
+    // tool lends it one for the run instead.
     std::unique_ptr<QTemporaryDir> runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    if (!IsRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"))) {
+        if (QDir::tempPath().isEmpty()) {
+            std::fprintf(stderr, "The temporary folder TMPDIR names does not exist: %s\n", qgetenv("TMPDIR").constData());
+            return 1;
+        }
         runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/linal-pictures-runtime-XXXXXX"));
-        if (runtime->isValid())
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        if (!runtime->isValid()) {
+            std::fprintf(stderr, "cannot make a runtime folder in %s\n", qPrintable(QDir::tempPath()));
+            return 1;
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     }
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());

@@ -2,11 +2,18 @@
 // Qt took it from the current folder and wrote there.
 #include "app/XdgFolders.h"
 #include "tests/app/BriefProgramRun.h"
+#include "tests/support/PassOver.h"
+#include "tests/support/UnusedUid.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +77,64 @@ TEST(XdgFolders, TheProgramWritesNothingWhereItIsStarted)
         GTEST_SKIP() << "the program is not built";
     EXPECT_TRUE(run->ranOn) << run->ending;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
+// The build's picture tool lends Qt a runtime folder for the run unless it is given one Qt
+// takes as it is. Otherwise Qt left a runtime folder of its own in TMPDIR for good, or
+// made the folder named, a relative one in the folder the tool was started in.
+TEST(XdgFolders, ThePictureToolLeavesEveryRuntimeFolderAsItWas)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString missing = work.filePath("missing");
+    const QString ownOpen = work.filePath("own, 0755");
+    const QString anothers = work.filePath("another's");
+    ASSERT_TRUE(QDir().mkpath(ownOpen) && QDir().mkpath(anothers));
+    ASSERT_EQ(chmod(QFile::encodeName(ownOpen).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(anothers).constData(), 0700), 0);
+    const std::optional<uid_t> other = UnusedUid();
+    const bool anothersMade = geteuid() == 0 && other && chown(QFile::encodeName(anothers).constData(), *other, *other) == 0;
+    const struct {
+        const char* name;
+        std::optional<QString> runtime;
+    } cases[] = {
+        {"none", std::nullopt},
+        {"relative", "run"},
+        {"missing", missing},
+        {"missing, and the folder above it", work.filePath("gone/run")},
+        {"own, open to others", ownOpen},
+        {"another account's, as sudo -E hands it on", anothers},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime == anothers && !anothersMade) {
+            PassOver(c.name, "giving a folder to another account needs root");
+            continue;
+        }
+        QTemporaryDir started;
+        QTemporaryDir temporary;
+        QTemporaryDir pictures;
+        QProcess tool;
+        tool.setWorkingDirectory(started.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        environment.remove("XDG_RUNTIME_DIR");
+        if (c.runtime)
+            environment.insert("XDG_RUNTIME_DIR", *c.runtime);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(LINAL_PICTURES_TOOL), {pictures.path()});
+        ASSERT_TRUE(tool.waitForFinished());
+        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const auto entries = [](const QString& folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        EXPECT_EQ(entries(temporary.path()), QStringList{});
+        EXPECT_EQ(entries(started.path()), QStringList{});
+        EXPECT_EQ(entries(work.path()), (QStringList{"another's", "own, 0755"}));
+        EXPECT_EQ(entries(ownOpen), QStringList{});
+        EXPECT_EQ(QFileInfo(ownOpen).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+        EXPECT_EQ(entries(anothers), QStringList{});
+    }
 }
 
 } // namespace

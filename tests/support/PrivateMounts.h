@@ -8,7 +8,8 @@
 #include <sys/mount.h>
 
 // Once per process: mounts made afterwards stay in this process. Empty when done, else
-// the system's reason (it needs root).
+// the system's reason (it needs CAP_SYS_ADMIN). Only the calling thread moves: the GUI test
+// programs make it first thing in main, before any thread starts.
 inline const std::string& PrivateMounts()
 {
     static const std::string refused = [] {

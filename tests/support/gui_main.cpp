@@ -1,4 +1,5 @@
 #include "tests/support/HomeOfItsOwn.h"
+#include "tests/support/PrivateMounts.h"
 #include "ui/Platform.h"
 #include "ui/Script.h"
 #include <QApplication>
@@ -7,6 +8,11 @@
 
 int main(int argc, char** argv)
 {
+    // The mount namespace that tests mount their tmpfs folders in is made before Qt starts
+    // a thread: unshare moves only the calling thread, and Qt's threads (the file dialog's
+    // reader of folders among them) would go on seeing the system's folders there. Without
+    // root it is refused, and the tests that need it say why.
+    PrivateMounts();
     // Test discovery runs this binary at build time, often without a display, and the tests
     // measure the windows in the fonts and style of no desktop.
     ui::UseOffscreenPlatform();

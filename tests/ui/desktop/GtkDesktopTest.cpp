@@ -128,8 +128,10 @@ int main(int argc, char** argv)
     unsetenv("QT_QPA_PLATFORMTHEME");
     unsetenv("QT_STYLE_OVERRIDE");
     // The caller's desktop may name another backend, theme or modules for GTK (a Wayland
-    // terminal gives GDK_BACKEND=wayland); this session is GNOME on the test's X server.
+    // terminal gives GDK_BACKEND=wayland), and its session manager, which Qt would join;
+    // this session is GNOME on the test's X server, with no session manager.
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SESSION_MANAGER");
     std::vector<std::string> gtkVariables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string entry = *variable;

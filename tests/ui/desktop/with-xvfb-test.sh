@@ -25,7 +25,8 @@ cat > "$work/command.sh" <<'COMMAND'
 server=none folder=none mode=none
 if [ -n "${XAUTHORITY:-}" ]; then
   for arguments in /proc/[0-9]*/cmdline; do
-    mapfile -d '' words < "$arguments" 2>/dev/null || continue
+    # A process may end meanwhile: its file fails to open after stderr is silenced.
+    mapfile -d '' words 2>/dev/null < "$arguments" || continue
     for ((i = 0; i + 1 < ${#words[@]}; i++)); do
       [ "${words[i]}" != -auth ] || [ "${words[i + 1]}" != "$XAUTHORITY" ] || { server=${arguments#/proc/}; server=${server%/cmdline}; }
     done
