@@ -1,6 +1,7 @@
 #include "ui/Platform.h"
 #include "ui/Convert.h"
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -35,6 +36,16 @@ void UseOffscreenPlatform()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("QT_STYLE_OVERRIDE");
+}
+
+std::string MissingTemporaryFolder()
+{
+    if (!QDir::tempPath().isEmpty())
+        return {};
+    const QByteArray named = qgetenv("TMPDIR");
+    return "The temporary folder TMPDIR names does not exist" +
+           (named.startsWith('/') ? std::string() : " from " + QDir::currentPath().toStdString()) + ": " +
+           named.toStdString();
 }
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace ui {
 
@@ -13,5 +14,10 @@ void InitPlatform();
 // many desktops name for every program, ends the process where there is no display, and
 // where there is one it changes the fonts and the style the windows are measured in.
 void UseOffscreenPlatform();
+
+// Empty when Qt has a temporary folder; else the sentence that says TMPDIR names none from
+// the folder the process works in. Qt then answers an empty path, and every temporary
+// file or folder made from it would lie at the root.
+std::string MissingTemporaryFolder();
 
 } // namespace ui

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
     // tool lends it one for the run instead.
     std::unique_ptr<QTemporaryDir> runtime;
     if (!IsRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"))) {
-        if (QDir::tempPath().isEmpty()) {
-            std::fprintf(stderr, "The temporary folder TMPDIR names does not exist: %s\n", qgetenv("TMPDIR").constData());
+        if (const std::string missing = ui::MissingTemporaryFolder(); !missing.empty()) {
+            std::fprintf(stderr, "%s\n", missing.c_str());
             return 1;
         }
         runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/linal-pictures-runtime-XXXXXX"));

@@ -12,19 +12,23 @@ started="$work/x y/c++ \$HOME папка"
 mkdir -p -- "$started/tmp" "$started/\$HOME tmp" "$work/absolute tmp"
 touch -- "$started/a file"
 # case name, TMPDIR ("unset": none), expected status, what the command sees ("refused":
-# the command does not run)
+# the command does not run). The rows name the test's folders as @work and @started, put in
+# after the row is read, so that read never splits a path.
 cases=(
   "unset|unset|0|unset"
   "empty||0|"
-  "absolute|$work/absolute tmp|0|$work/absolute tmp"
-  "relative|tmp|0|$started/tmp"
-  "relative, with \$ and blanks|\$HOME tmp|0|$started/\$HOME tmp"
+  "absolute|@work/absolute tmp|0|@work/absolute tmp"
+  "relative|tmp|0|@started/tmp"
+  "relative, with \$ and blanks|\$HOME tmp|0|@started/\$HOME tmp"
   "relative, missing|no such tmp|1|refused"
-  "absolute, missing|$work/no such tmp|1|refused"
+  "absolute, missing|@work/no such tmp|1|refused"
   "a file|a file|1|refused"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r name tmpdir want_status want <<< "$c"
+  tmpdir=${tmpdir/#@work/"$work"}
+  want=${want/#@work/"$work"}
+  want=${want/#@started/"$started"}
   setting=(TMPDIR="$tmpdir")
   [ "$tmpdir" != unset ] || setting=(-u TMPDIR)
   status=0

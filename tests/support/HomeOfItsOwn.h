@@ -3,6 +3,7 @@
 // tests: whatever the tests and the programs they start write there (Qt's settings,
 // LibreOffice's and dconf's caches) stays out of the account's home. The XDG variables are
 // set too, as a session may name folders in the account's home in them.
+#include "ui/Platform.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,15 +21,9 @@ public:
     // after it.
     explicit HomeOfItsOwn(const char* program)
     {
-        // Qt names no temporary folder for a TMPDIR that does not exist from here, and every
-        // temporary path of the tests would then lie at the root.
-        if (QDir::tempPath().isEmpty()) {
-            problem_ = "The temporary folder TMPDIR names does not exist";
-            if (!qgetenv("TMPDIR").startsWith('/'))
-                problem_ += " from " + QDir::currentPath().toStdString();
-            problem_ += ": " + qgetenv("TMPDIR").toStdString();
+        problem_ = ui::MissingTemporaryFolder();
+        if (!problem_.empty())
             return;
-        }
         folder_.emplace(QDir::tempPath() + '/' + QFileInfo(QString::fromLocal8Bit(program)).fileName() +
                         QStringLiteral("-home-XXXXXX"));
         if (!folder_->isValid()) {
