@@ -13,10 +13,32 @@ before=$(bash "$here/qt-settings-state.sh") || exit 1
 # ignores Ctrl-C in it, which env sets back.
 # A SIGKILL to this script, alone or with the group it was started in, reaches nothing of
 # that session: its leader, a guard, is then sent SIGUSR1 by the system (setpriv
-# --pdeathsig) and kills the whole session. It outlives the signals this script forwards,
-# and ends with the command.
+# --pdeathsig) and ends the whole session as a forwarded signal does: asked first, so that
+# make deletes the file it had half written (the next build would take it as made) and
+# the X server and LibreOffice remove theirs, and killed after ten seconds. The guard
+# outlives the signals this script forwards, and ends with the command.
 guard='
-  trap "pkill -KILL -s 0 2>/dev/null; kill -KILL 0" USR1
+  # Whether a live process of this session other than the guard is left; read from /proc,
+  # as a command started to look would be one.
+  others() {
+    local stat line
+    for stat in /proc/[0-9]*/stat; do
+      [ "$stat" != "/proc/$$/stat" ] || continue
+      read -r line < "$stat" 2>/dev/null || continue
+      # After the name: state, parent, group, session.
+      set -- ${line##*) }
+      [ "$4" = "$$" ] && [ "$1" != Z ] && return 0
+    done
+    return 1
+  }
+  stop() {
+    local patience=$((SECONDS + 10))
+    pkill -TERM -s 0 2>/dev/null
+    while ((SECONDS < patience)) && others; do sleep 0.1; done
+    pkill -KILL -s 0 2>/dev/null
+    kill -KILL 0
+  }
+  trap stop USR1
   trap : INT TERM HUP
   [ "$PPID" = "$1" ] || kill -KILL 0
   shift

@@ -100,18 +100,22 @@ done
 
 # SIGKILL leaves no verdict, but nothing of the command outlives the check, whether the
 # check alone is killed or the process group it was started in (a runner's hard stop,
-# timeout -s KILL). The check leads a group of its own here, so the test stays out of it.
+# timeout -s KILL). The command is asked to end first, as make then deletes the file it
+# had half written, which the next build would otherwise take as made. The check leads a
+# group of its own here, so the test stays out of it.
 for target in check group; do
   home="$work/KILL to the $target home"
   mkdir -p -- "$home/.config"
   setsid env -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
-    sh -c 'echo "$$" > "$HOME/started"; sleep 2; echo later > "$HOME/later"' > "$home/said" 2>&1 &
+    sh -c 'trap "echo > \"\$HOME/asked\"; exit 143" TERM
+           echo "$$" > "$HOME/started"; sleep 2 & wait; echo later > "$HOME/later"' > "$home/said" 2>&1 &
   checker=$!
   for _ in $(seq 100); do [ -s "$home/started" ] && break; sleep 0.1; done
   if [ "$target" = check ]; then kill -KILL "$checker"; else kill -KILL -- "-$checker"; fi
   wait "$checker" 2>/dev/null
   sleep 3
   [ ! -e "$home/later" ] || fail "SIGKILL to the $target: the command ran on"
+  [ -e "$home/asked" ] || fail "SIGKILL to the $target: the command was killed without being asked to end"
   ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIGKILL to the $target: the command outlived the check"
 done
 
