@@ -18,24 +18,25 @@ before=$(bash "$here/qt-settings-state.sh") || exit 1
 # the X server and LibreOffice remove theirs, and killed after ten seconds. The guard
 # outlives the signals this script forwards, and ends with the command.
 guard='
-  # Whether a live process of this session other than the guard is left; read from /proc,
-  # as a command started to look would be one.
-  others() {
+  # The live processes of this session but the guard, into `alive`; read from /proc with
+  # no command started, as that would be one, and procps may not be installed yet.
+  session() {
     local stat line
+    alive=()
     for stat in /proc/[0-9]*/stat; do
       [ "$stat" != "/proc/$$/stat" ] || continue
       read -r line < "$stat" 2>/dev/null || continue
       # After the name: state, parent, group, session.
       set -- ${line##*) }
-      [ "$4" = "$$" ] && [ "$1" != Z ] && return 0
+      [ "$4" != "$$" ] || [ "$1" = Z ] || { stat=${stat%/stat}; alive+=("${stat#/proc/}"); }
     done
-    return 1
   }
   stop() {
     local patience=$((SECONDS + 10))
-    pkill -TERM -s 0 2>/dev/null
-    while ((SECONDS < patience)) && others; do sleep 0.1; done
-    pkill -KILL -s 0 2>/dev/null
+    session
+    kill -TERM "${alive[@]}" 2>/dev/null
+    while session; ((${#alive[@]} > 0 && SECONDS < patience)); do sleep 0.1; done
+    kill -KILL "${alive[@]}" 2>/dev/null
     kill -KILL 0
   }
   trap stop USR1
