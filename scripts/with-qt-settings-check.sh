@@ -5,18 +5,19 @@
 # settings changed.
 set -uo pipefail
 here=$(dirname -- "$0")
-before=$(bash "$here/qt-settings-state.sh") || exit 1
-# The command runs in a session of its own, so that Ctrl-C, a closed terminal or a
-# cancelled job reaches all of it (the build, ctest and every test program) through this
-# script, which then still speaks. In the background, as a signal is taken only between
-# commands; bash gives it /dev/null for input, so nothing stops for the terminal, and
-# ignores Ctrl-C in it, which env sets back.
-# A SIGKILL to this script, alone or with the group it was started in, reaches nothing of
-# that session: its leader, a guard, is then sent SIGUSR1 by the system (setpriv
-# --pdeathsig) and ends the whole session as a forwarded signal does: asked first, so that
-# make deletes the file it had half written (the next build would take it as made) and
-# the X server and LibreOffice remove theirs, and killed after ten seconds. The guard
-# outlives the signals this script forwards, and ends with the command.
+before=$(bash -- "$here/qt-settings-state.sh") || exit 1
+# The command runs in a session of its own, so that every way of stopping this script
+# reaches all of it (the build, ctest, every test program and what they start, in a
+# process group of its own or not), and this script still speaks. In the background, as a
+# signal is taken only between commands; bash gives it /dev/null for input, so nothing
+# stops for the terminal, and ignores Ctrl-C in it, which env sets back.
+# The session's leader, a guard, ends it: Ctrl-C, SIGTERM and SIGHUP are forwarded to the
+# guard, and a SIGKILL to this script, alone or with the group it was started in, makes the
+# system send it SIGUSR1 (setpriv --pdeathsig), taken as SIGTERM. Every process of the
+# session gets the signal at once, as from a terminal, so that make deletes the file it had
+# half written (the next build would take it as made) and the X server's wrapper and the RTF
+# tests' watcher of LibreOffice remove theirs; what is left after ten seconds is killed. The
+# guard ends with the command.
 guard='
   # The live processes of this session but the guard, into `alive`; read from /proc with
   # no command started, as that would be one, and procps may not be installed yet.
@@ -25,22 +26,31 @@ guard='
     alive=()
     for stat in /proc/[0-9]*/stat; do
       [ "$stat" != "/proc/$$/stat" ] || continue
-      read -r line < "$stat" 2>/dev/null || continue
+      # A process may end meanwhile: its file fails to open after stderr is silenced.
+      read -r line 2>/dev/null < "$stat" || continue
       # After the name: state, parent, group, session.
       set -- ${line##*) }
       [ "$4" != "$$" ] || [ "$1" = Z ] || { stat=${stat%/stat}; alive+=("${stat#/proc/}"); }
     done
   }
   stop() {
+    trap "" INT TERM HUP USR1
     local patience=$((SECONDS + 10))
     session
-    kill -TERM "${alive[@]}" 2>/dev/null
+    kill -s "$1" "${alive[@]}" 2>/dev/null
     while session; ((${#alive[@]} > 0 && SECONDS < patience)); do sleep 0.1; done
-    kill -KILL "${alive[@]}" 2>/dev/null
-    kill -KILL 0
+    # A process not yet killed may start another meanwhile.
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      ((${#alive[@]} > 0)) || break
+      kill -KILL "${alive[@]}" 2>/dev/null
+      sleep 0.1
+      session
+    done
+    exit $((128 + $(kill -l "$1")))
   }
-  trap stop USR1
-  trap : INT TERM HUP
+  trap "stop INT" INT
+  trap "stop TERM" TERM USR1
+  trap "stop HUP" HUP
   [ "$PPID" = "$1" ] || kill -KILL 0
   shift
   env --default-signal=INT "$@" &
@@ -54,7 +64,7 @@ command=$!
 signal=
 forward() {
   [ -n "$signal" ] || signal=$1
-  kill -s "$1" -- "-$command" 2>/dev/null || true
+  kill -s "$1" "$command" 2>/dev/null || true
 }
 trap 'forward INT' INT
 trap 'forward TERM' TERM
@@ -68,15 +78,9 @@ while :; do
 done
 if [ -n "$signal" ]; then
   status=$((128 + $(kill -l "$signal")))
-  # What of the command outlives the signal for ten seconds is ended outright.
-  for _ in $(seq 100); do
-    kill -0 -- "-$command" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -s KILL -- "-$command" 2>/dev/null || true
   echo "The tests were stopped by SIG$signal." >&2
 fi
-after=$(bash "$here/qt-settings-state.sh") || after="unreadable"
+after=$(bash -- "$here/qt-settings-state.sh") || after="unreadable"
 if [ "$after" = "$before" ]; then
   echo "This account's Qt settings are as they were before the tests: $after"
 else

@@ -6,7 +6,8 @@
 # leaves nothing of the command running however the check ends.
 set -uo pipefail
 check="$(realpath -- "$1")/with-qt-settings-check.sh"
-work=$(mktemp -d) || exit 1
+# Absolute, also when the test's own TMPDIR is not: the cases work from other folders.
+work=$(mktemp -d) && work=$(cd -- "$work" && pwd) || exit 1
 # The cases close folders: opened again, so that an ordinary account can remove them.
 trap 'chmod -R u+rwx -- "$work"; rm -rf -- "$work"' EXIT
 failures=0
@@ -76,47 +77,74 @@ if [ "$status" -ne 0 ]; then
   echo "$output" | sed 's/^/    /' >&2
 fi
 
-# Ctrl-C, a closed terminal or a cancelled job: what the command runs ends at once, the
-# verdict still comes, and the status tells the signal. The check starts with Ctrl-C taken
-# as a terminal's foreground job takes it, not ignored as bash leaves it for one in the
+# Every way of stopping the check ends all of its command's session, in one order: each
+# process is asked to end (make then deletes the file it had half written, which the next
+# build would take as made), also one in a process group of its own, and nothing runs on.
+# Ctrl-C, a closed terminal or a cancelled job reach the check: the verdict still comes, and
+# the status tells the signal. A SIGKILL to the check alone, or to the group it was started
+# in (a runner's hard stop, timeout -s KILL), leaves no verdict. The guard that stops the
+# session prints nothing of its own, also while other processes of the machine come and go.
+# The check leads a group of its own here, so the test stays out of it, and takes Ctrl-C
+# as a terminal's foreground job does, not ignored as bash leaves it for one in the
 # background.
-for signal in INT TERM HUP; do
-  home="$work/$signal home"
+cat > "$work/steps.sh" <<'STEPS'
+# A step and its child in a process group of its own: each notes its pid and that it was
+# asked to end, and would note that it ran on. The step notes its session, whose leader is
+# the check's guard.
+run() {
+  trap 'echo > "$HOME/$1 asked"; exit 143' INT TERM HUP
+  echo "$BASHPID" > "$HOME/$1.pid"
+  sleep 3 & wait
+  echo > "$HOME/$1 ran on"
+}
+read -r stat < "/proc/$$/stat"
+set -- ${stat##*) }
+echo "$4" > "$HOME/session"
+set -m
+run child &
+set +m
+run step
+STEPS
+# Whether a process runs: one that ended may stay a zombie a while, as its parent is gone.
+running() {
+  local stat
+  read -r stat 2>/dev/null < "/proc/$1/stat" || return 1
+  set -- ${stat##*) }
+  [ "$1" != Z ]
+}
+for row in "INT|check" "TERM|check" "HUP|check" "KILL|check" "KILL|group"; do
+  IFS='|' read -r signal target <<< "$row"
+  name="SIG$signal to the $target"
+  home="$work/$name"
   mkdir -p -- "$home/.config"
   echo "[FileDialog]" > "$home/.config/QtProject.conf"
-  env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
-    sh -c 'echo "$$" > "$HOME/started"; sleep 2; echo later > "$HOME/later"' > "$home/said" 2>&1 &
+  setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/steps.sh" > "$home/said" 2>&1 &
   checker=$!
-  for _ in $(seq 100); do [ -s "$home/started" ] && break; sleep 0.1; done
-  kill -s "$signal" "$checker"
+  for _ in $(seq 100); do [ -s "$home/step.pid" ] && [ -s "$home/child.pid" ] && [ -s "$home/session" ] && break; sleep 0.1; done
+  # Processes elsewhere that end while the guard looks through /proc.
+  (while :; do /bin/true; done) &
+  churn=$!
+  if [ "$target" = group ]; then kill -s "$signal" -- "-$checker"; else kill -s "$signal" "$checker"; fi
   status=0
-  wait "$checker" || status=$?
-  sleep 3
-  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: status $status"
-  grep -q "as they were before the tests" "$home/said" || fail "SIG$signal: no verdict: $(cat "$home/said")"
-  [ ! -e "$home/later" ] || fail "SIG$signal: the command ran on after the signal"
-  ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIG$signal: the command outlived the check"
-done
-
-# SIGKILL leaves no verdict, but nothing of the command outlives the check, whether the
-# check alone is killed or the process group it was started in (a runner's hard stop,
-# timeout -s KILL). The command is asked to end first, as make then deletes the file it
-# had half written, which the next build would otherwise take as made. The check leads a
-# group of its own here, so the test stays out of it.
-for target in check group; do
-  home="$work/KILL to the $target home"
-  mkdir -p -- "$home/.config"
-  setsid env -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
-    sh -c 'trap "echo > \"\$HOME/asked\"; exit 143" TERM
-           echo "$$" > "$HOME/started"; sleep 2 & wait; echo later > "$HOME/later"' > "$home/said" 2>&1 &
-  checker=$!
-  for _ in $(seq 100); do [ -s "$home/started" ] && break; sleep 0.1; done
-  if [ "$target" = check ]; then kill -KILL "$checker"; else kill -KILL -- "-$checker"; fi
-  wait "$checker" 2>/dev/null
-  sleep 3
-  [ ! -e "$home/later" ] || fail "SIGKILL to the $target: the command ran on"
-  [ -e "$home/asked" ] || fail "SIGKILL to the $target: the command was killed without being asked to end"
-  ! kill -0 "$(cat "$home/started")" 2>/dev/null || fail "SIGKILL to the $target: the command outlived the check"
+  wait "$checker" 2>/dev/null || status=$?
+  guard=$(cat "$home/session")
+  for _ in $(seq 150); do running "$guard" || break; sleep 0.1; done
+  kill "$churn"
+  wait "$churn" 2>/dev/null
+  ! running "$guard" || fail "$name: the guard runs on"
+  for process in step child; do
+    [ -e "$home/$process asked" ] || fail "$name: the $process was not asked to end"
+    [ ! -e "$home/$process ran on" ] || fail "$name: the $process ran on"
+    ! running "$(cat "$home/$process.pid")" || fail "$name: the $process outlived the check"
+  done
+  if [ "$signal" = KILL ]; then
+    [ ! -s "$home/said" ] || fail "$name: said $(cat "$home/said")"
+  else
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
+    [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
+      [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
+      [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+  fi
 done
 
 [ "$failures" -eq 0 ] && echo "The Qt settings check said what happened in every case"
