@@ -1,17 +1,23 @@
 #pragma once
 // What a word processor reads in a saved file: LibreOffice converts it to UTF-8 text in a
 // profile of its own. soffice starts soffice.bin and waits for it, so a soffice that has to
-// be stopped is stopped with everything it started.
+// be stopped is stopped with everything it started. soffice.bin listens on a socket in
+// /tmp, whatever TMPDIR says, and leaves it there when a signal ends it; a watcher that
+// the signals of a stopped test run do not end removes it.
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -25,7 +31,8 @@ struct WordProcessorReading {
 
 namespace word_processor_detail {
 
-// The processes `root` started, and what they started, as /proc shows them now.
+// The processes `root` started, and what they started, as /proc shows them now; those
+// `root` started itself first.
 inline std::vector<pid_t> Descendants(pid_t root)
 {
     if (root <= 1)
@@ -54,6 +61,30 @@ inline std::vector<pid_t> Descendants(pid_t root)
     return found;
 }
 
+// Starts the command after it, given as "-- command arguments...", with the signals a stopped
+// test run sends taken as usual, ignores them itself, and once the command and every holder
+// of the sockets named before "--" have ended, removes those of them that are sockets of this
+// account's (on a SIGHUP, soffice ends at once and soffice.bin goes on with its file).
+inline constexpr const char* kSocketWatcher = R"(
+trap '' INT TERM HUP
+sockets=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do sockets+=("$1"); shift; done
+shift
+env --default-signal=INT,TERM,HUP "$@" &
+wait "$!"
+status=$?
+held() {
+  local socket
+  for socket in "${sockets[@]}"; do grep -q -e " $socket\$" /proc/net/unix && return 0; done
+  return 1
+}
+while held; do sleep 0.1; done
+for socket in "${sockets[@]}"; do
+  [ -L "$socket" ] || ! [ -S "$socket" ] || ! [ -O "$socket" ] || rm -f -- "$socket"
+done
+exit "$status"
+)";
+
 } // namespace word_processor_detail
 
 // A file URL with every byte but letters, digits, "-._~" and "/" percent-encoded: LibreOffice
@@ -65,57 +96,125 @@ inline QString WordProcessorUrl(const QString& path)
     return QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"));
 }
 
-// Converts `file` in `workFolder` (its profile, its output), waiting at most `patience`
-// milliseconds. soffice exits 0 even when it fails, so only the output file tells.
-inline WordProcessorReading ReadInWordProcessor(const QString& file, const QString& workFolder, int patience = 180000)
+// Where soffice.bin with the profile `profile` may listen: OSL_PIPE_<uid>_SingleOfficeIPC_<hash>
+// in /tmp, or in /var/tmp where /tmp cannot be written. The hash is the MD5 of the profile's
+// URL as LibreOffice spells it (what a path segment may hold kept, the rest percent-encoded
+// in capitals), taken over its UTF-16 code units, each byte in hex without a leading zero;
+// for the path as given and with its links resolved, as either may be the one it takes.
+inline QStringList WordProcessorSockets(const QString& profile)
 {
-    WordProcessorReading reading;
+    const QFileInfo info(profile);
+    const QString canonicalFolder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    QStringList paths{info.absoluteFilePath()};
+    if (!canonicalFolder.isEmpty())
+        paths << canonicalFolder + '/' + info.fileName();
+    QStringList sockets;
+    for (const QString& path : paths) {
+        const QString url = QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/!$&'()*+,;=:@"));
+        const QByteArray units(reinterpret_cast<const char*>(url.utf16()), url.size() * 2);
+        QString hash;
+        for (const char byte : QCryptographicHash::hash(units, QCryptographicHash::Md5))
+            hash += QString::number(static_cast<unsigned char>(byte), 16);
+        for (const char* folder : {"/tmp", "/var/tmp"}) {
+            const QString socket =
+                QStringLiteral("%1/OSL_PIPE_%2_SingleOfficeIPC_%3").arg(QLatin1String(folder)).arg(::getuid()).arg(hash);
+            if (!sockets.contains(socket))
+                sockets << socket;
+        }
+    }
+    return sockets;
+}
+
+// A conversion of `file` in `workFolder` (its profile, its output, its temporary files) under way: the watcher,
+// which started soffice, and the sockets it removes.
+struct WordProcessorRun {
+    std::unique_ptr<QProcess> watcher;
+    QStringList sockets;
+    std::string problem; // empty when it started
+};
+
+inline WordProcessorRun StartWordProcessor(const QString& file, const QString& workFolder)
+{
+    WordProcessorRun run{std::make_unique<QProcess>(), WordProcessorSockets(QDir(workFolder).filePath("profile")), {}};
     const QDir work(workFolder);
-    QProcess soffice;
-    soffice.setWorkingDirectory(workFolder);
+    QProcess& watcher = *run.watcher;
+    watcher.setWorkingDirectory(workFolder);
     // In the C locale, as a container's root or a login without a locale has it,
     // LibreOffice cannot take a path with letters outside ASCII and waits for good: what is
     // tested is the saved file, not the tester's locale.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    soffice.setProcessEnvironment(environment);
+    // Its temporary folder, which a soffice.bin ended by a signal leaves behind, goes with
+    // the work folder.
+    work.mkpath(QStringLiteral("tmp"));
+    environment.insert(QStringLiteral("TMPDIR"), work.filePath(QStringLiteral("tmp")));
+    watcher.setProcessEnvironment(environment);
     // The cache of the extensions shared by all accounts is the work folder's too: as root,
     // LibreOffice writes into the system's.
     const auto url = [&](const char* name) { return WordProcessorUrl(work.filePath(name)); };
-    soffice.start("soffice", {"-env:UserInstallation=" + url("profile"), "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"),
-                              "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
-    if (!soffice.waitForStarted()) {
-        reading.problem = "soffice did not start: " + soffice.errorString().toStdString();
+    watcher.start("bash", QStringList{"-c", word_processor_detail::kSocketWatcher, "word-processor-watcher"} +
+                              run.sockets +
+                              QStringList{"--", "soffice", "-env:UserInstallation=" + url("profile"),
+                                          "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"), "--headless",
+                                          "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
+    if (!watcher.waitForStarted())
+        run.problem = "soffice did not start: " + watcher.errorString().toStdString();
+    return run;
+}
+
+// Stops a conversion that does not end, with everything it started.
+inline void StopWordProcessor(QProcess& watcher)
+{
+    // Held by pidfds (glibc 2.36 declares no C++ wrappers for them), so that a number the
+    // system hands on meanwhile is never hit. What soffice started is asked first, and
+    // soffice only once that has ended: soffice answers a TERM by killing soffice.bin
+    // outright, which then leaves its temporary folder behind.
+    const auto open = [](pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); };
+    const std::vector<pid_t> tree = word_processor_detail::Descendants(static_cast<pid_t>(watcher.processId()));
+    const int soffice = tree.empty() ? -1 : open(tree.front());
+    std::vector<int> started;
+    if (!tree.empty())
+        for (const pid_t pid : word_processor_detail::Descendants(tree.front()))
+            if (const int handle = open(pid); handle >= 0)
+                started.push_back(handle);
+    for (const int handle : started)
+        ::syscall(SYS_pidfd_send_signal, handle, SIGTERM, nullptr, 0);
+    // soffice ends by itself once soffice.bin has, and the watcher with it.
+    if (!watcher.waitForFinished(10000) && soffice >= 0) {
+        ::syscall(SYS_pidfd_send_signal, soffice, SIGTERM, nullptr, 0);
+        watcher.waitForFinished(10000);
+    }
+    if (soffice >= 0)
+        started.push_back(soffice);
+    for (const int handle : started) {
+        ::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
+        ::close(handle);
+    }
+    watcher.kill();
+    watcher.waitForFinished();
+}
+
+// Converts `file` in `workFolder`, waiting at most `patience` milliseconds. soffice exits 0
+// even when it fails, so only the output file tells.
+inline WordProcessorReading ReadInWordProcessor(const QString& file, const QString& workFolder, int patience = 180000)
+{
+    WordProcessorReading reading;
+    WordProcessorRun run = StartWordProcessor(file, workFolder);
+    if (!run.problem.empty()) {
+        reading.problem = run.problem;
         return reading;
     }
-    const auto root = static_cast<pid_t>(soffice.processId());
-    if (!soffice.waitForFinished(patience)) {
-        // Held by pidfds (glibc 2.36 declares no C++ wrappers for them), so that a number
-        // the system hands on meanwhile is never hit. What soffice started is asked first,
-        // and soffice only once that has ended: soffice answers a TERM by killing
-        // soffice.bin outright, which then leaves its socket in /tmp and its temporary
-        // folder behind.
-        std::vector<int> started;
-        for (const pid_t pid : word_processor_detail::Descendants(root))
-            if (const int handle = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); handle >= 0)
-                started.push_back(handle);
-        for (const int handle : started)
-            ::syscall(SYS_pidfd_send_signal, handle, SIGTERM, nullptr, 0);
-        // soffice ends by itself once soffice.bin has.
-        if (!soffice.waitForFinished(10000)) {
-            soffice.terminate();
-            soffice.waitForFinished(10000);
-        }
-        for (const int handle : started) {
-            ::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
-            ::close(handle);
-        }
-        soffice.kill();
-        soffice.waitForFinished();
+    if (!run.watcher->waitForFinished(patience)) {
+        StopWordProcessor(*run.watcher);
         reading.problem = "LibreOffice did not end in time";
         return reading;
     }
-    QFile out(work.filePath("out/" + QFileInfo(file).completeBaseName() + ".txt"));
+    // What env says when it cannot start the command.
+    if (run.watcher->exitCode() == 126 || run.watcher->exitCode() == 127) {
+        reading.problem = "soffice did not start: " + run.watcher->readAllStandardError().trimmed().toStdString();
+        return reading;
+    }
+    QFile out(QDir(workFolder).filePath("out/" + QFileInfo(file).completeBaseName() + ".txt"));
     if (!out.open(QIODevice::ReadOnly)) {
         reading.problem = "LibreOffice did not read the file";
         return reading;

@@ -7,8 +7,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,4 +119,74 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
     }
     EXPECT_FALSE(running) << "what soffice started, pid " << pid.toStdString() << ", runs on";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up"))) << "soffice killed what it started before it cleaned up";
+}
+
+// A test run stopped while LibreOffice converts (Ctrl-C, SIGTERM, a closed terminal, or a
+// SIGKILL to the test command, which its guard turns into SIGTERM) signals every process
+// of the run at once: the test program, soffice and soffice.bin. soffice.bin ended so
+// leaves its socket in /tmp, where TMPDIR does not reach, and on SIGHUP goes on with its
+// file after soffice has gone; the watcher removes the socket once nothing holds it.
+TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty()) << "LibreOffice is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Long enough to be converted still when the signal comes.
+    ui::RichLines lines;
+    for (int i = 0; i < 30000; ++i)
+        lines.Add("строка " + std::to_string(i) + " с текстом, который надо прочесть");
+    const std::string saved = dir.filePath("saved.lhw").toStdString();
+    lines.SaveToFile(saved);
+
+    const auto listening = [](const QStringList& sockets) {
+        QFile table(QStringLiteral("/proc/net/unix"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : table.readAll().split('\n'))
+            for (const QString& socket : sockets)
+                if (line.endsWith(' ' + QFile::encodeName(socket)))
+                    return true;
+        return false;
+    };
+    const auto gone = [](pid_t pid) {
+        QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
+        return !state.open(QIODevice::ReadOnly) || state.readAll().contains(") Z ");
+    };
+    const auto commandLine = [](pid_t pid) {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ').toStdString() : std::string();
+    };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const QString work = dir.filePath(QStringLiteral("x y/%1 папка").arg(signal));
+        ASSERT_TRUE(QDir().mkpath(work));
+        WordProcessorRun run = StartWordProcessor(QString::fromStdString(saved), work);
+        ASSERT_EQ(run.problem, "");
+        const auto stopAnyway = qScopeGuard([&] {
+            if (run.watcher->state() != QProcess::NotRunning)
+                StopWordProcessor(*run.watcher);
+        });
+        bool listens = false;
+        for (int waited = 0; waited < 600 && !listens && run.watcher->state() == QProcess::Running; ++waited) {
+            listens = listening(run.sockets);
+            if (!listens)
+                QThread::msleep(100);
+        }
+        ASSERT_TRUE(listens) << "soffice.bin never listened on a socket the watcher knows of: "
+                             << run.sockets.join(", ").toStdString();
+        const auto watcher = static_cast<pid_t>(run.watcher->processId());
+        std::vector<pid_t> runProcesses = word_processor_detail::Descendants(watcher);
+        runProcesses.push_back(watcher);
+        for (const pid_t pid : runProcesses)
+            ::kill(pid, signal);
+        EXPECT_TRUE(run.watcher->waitForFinished(60000)) << "the watcher did not end";
+        // soffice.bin may go on a moment after SIGHUP; a stopped run waits ten seconds.
+        const auto allGone = [&] { return std::all_of(runProcesses.begin(), runProcesses.end(), gone); };
+        for (int waited = 0; waited < 100 && !allGone(); ++waited)
+            QThread::msleep(100);
+        for (const pid_t pid : runProcesses)
+            EXPECT_TRUE(gone(pid)) << "process " << pid << " runs on: " << commandLine(pid);
+        for (const QString& socket : run.sockets)
+            EXPECT_FALSE(QFileInfo::exists(socket) || QFileInfo(socket).isSymLink()) << socket.toStdString() << " is left";
+    }
 }
