@@ -8,8 +8,9 @@ log="$1/Testing/Temporary/LastTest.log"
 [ -f "$log" ] || exit 0
 awk '
   function add(entry) { if (!(entry in seen)) { seen[entry] = 1; order[++n] = entry } }
-  /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); inside = 0; next }
+  /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); inside = 0; test = ""; next }
   name == "" { next }
+  /^\[ RUN      \] / { test = $4; next }
   /: Skipped$/ { reason = ""; inside = 1; collecting = 1; next }
   inside && /^Google Test trace:/ { collecting = 0; next }
   inside && /^\[  SKIPPED \] / {
@@ -21,7 +22,7 @@ awk '
   /^\[ PASSED OVER \] / {
     line = $0; sub(/^\[ PASSED OVER \] /, "", line)
     at = index(line, ": ")
-    add(name ", the case \"" substr(line, 1, at - 1) "\"" substr(line, at))
+    add(((test == "" || test == name) ? name : name ": " test) ", the case \"" substr(line, 1, at - 1) "\"" substr(line, at))
   }
   END {
     if (n == 0) exit
