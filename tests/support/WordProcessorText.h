@@ -125,8 +125,8 @@ inline QStringList WordProcessorSockets(const QString& profile)
     return sockets;
 }
 
-// A conversion of `file` in `workFolder` (its profile, its output, its temporary files) under way: the watcher,
-// which started soffice, and the sockets it removes.
+// A conversion of `file` in `workFolder` (its profile, its output, its temporary files)
+// under way: the watcher, which started soffice, and the sockets it removes.
 struct WordProcessorRun {
     std::unique_ptr<QProcess> watcher;
     QStringList sockets;

@@ -7,16 +7,35 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 using ui::Alignment;
+
+namespace {
+
+// Whether `pid` still runs: one that ended stays a zombie until its parent, or the process
+// that takes over orphans, reaps it.
+bool Runs(pid_t pid)
+{
+    QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
+    return state.open(QIODevice::ReadOnly) && !state.readAll().contains(") Z ");
+}
+
+// Gives `pids` the ten seconds a stopped test run gives what it stops.
+void AwaitEnd(const std::vector<pid_t>& pids)
+{
+    for (int waited = 0; waited < 100 && std::any_of(pids.begin(), pids.end(), Runs); ++waited)
+        QThread::msleep(100);
+}
+
+} // namespace
 
 TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
 {
@@ -88,7 +107,7 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
 // A LibreOffice that does not end is stopped with what it started: soffice starts
 // soffice.bin, which otherwise runs on after the test program. As soffice does, the stand-in
 // answers a TERM by killing what it started outright; what it started needs a moment to
-// clean up, as soffice.bin removes its socket and temporary folder.
+// clean up, as soffice.bin removes its temporary folder.
 TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 {
     QTemporaryDir dir;
@@ -109,15 +128,9 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
     EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 1000).problem, "LibreOffice did not end in time");
     QFile started(dir.filePath("started"));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
-    const QByteArray pid = started.readAll().trimmed();
-    bool running = true;
-    for (int waited = 0; waited < 100 && running; ++waited) {
-        QFile state(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-        running = state.open(QIODevice::ReadOnly) && !state.readAll().contains(") Z ");
-        if (running)
-            QThread::msleep(100);
-    }
-    EXPECT_FALSE(running) << "what soffice started, pid " << pid.toStdString() << ", runs on";
+    const pid_t pid = started.readAll().trimmed().toInt();
+    AwaitEnd({pid});
+    EXPECT_FALSE(Runs(pid)) << "what soffice started, pid " << pid << ", runs on";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up"))) << "soffice killed what it started before it cleaned up";
 }
 
@@ -148,10 +161,6 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
                     return true;
         return false;
     };
-    const auto gone = [](pid_t pid) {
-        QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
-        return !state.open(QIODevice::ReadOnly) || state.readAll().contains(") Z ");
-    };
     const auto commandLine = [](pid_t pid) {
         QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
         return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ').toStdString() : std::string();
@@ -180,12 +189,10 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
         for (const pid_t pid : runProcesses)
             ::kill(pid, signal);
         EXPECT_TRUE(run.watcher->waitForFinished(60000)) << "the watcher did not end";
-        // soffice.bin may go on a moment after SIGHUP; a stopped run waits ten seconds.
-        const auto allGone = [&] { return std::all_of(runProcesses.begin(), runProcesses.end(), gone); };
-        for (int waited = 0; waited < 100 && !allGone(); ++waited)
-            QThread::msleep(100);
+        // soffice.bin may go on a moment after SIGHUP.
+        AwaitEnd(runProcesses);
         for (const pid_t pid : runProcesses)
-            EXPECT_TRUE(gone(pid)) << "process " << pid << " runs on: " << commandLine(pid);
+            EXPECT_FALSE(Runs(pid)) << "process " << pid << " runs on: " << commandLine(pid);
         for (const QString& socket : run.sockets)
             EXPECT_FALSE(QFileInfo::exists(socket) || QFileInfo(socket).isSymLink()) << socket.toStdString() << " is left";
     }
