@@ -3,7 +3,7 @@
 // profile of its own. soffice starts soffice.bin and waits for it, so a soffice that has to
 // be stopped is stopped with everything it started. soffice.bin listens on a socket in
 // /tmp, whatever TMPDIR says, and leaves it there when a signal ends it; a watcher that
-// the signals of a stopped test run do not end removes it.
+// outlives the signals of a stopped test run ends soffice.bin and removes it.
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -62,27 +62,47 @@ inline std::vector<pid_t> Descendants(pid_t root)
 }
 
 // Starts the command after it, given as "-- command arguments...", with the signals a stopped
-// test run sends taken as usual, ignores them itself, and once the command and every holder
-// of the sockets named before "--" have ended, removes those of them that are sockets of this
-// account's (on a SIGHUP, soffice ends at once and soffice.bin goes on with its file).
+// test run sends taken as usual, in a process group of its own, and once the command and
+// every holder of the sockets named before "--" have ended, removes those of them that are
+// sockets of this account's. soffice.bin stays in that group after soffice has gone: on a
+// SIGHUP soffice ends at once and soffice.bin goes on with its file, however long that takes
+// on a busy machine. So a signal to the watcher asks the whole group to end and kills what is
+// left after five seconds, well within the ten a stopped test run waits before it kills
+// every process, the watcher too; and the watcher removes the sockets before it goes.
 inline constexpr const char* kSocketWatcher = R"(
-trap '' INT TERM HUP
+signalled=
+trap 'signalled=1' INT TERM HUP
 sockets=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do sockets+=("$1"); shift; done
 shift
-env --default-signal=INT,TERM,HUP "$@" &
-wait "$!"
-status=$?
 held() {
   local socket
   for socket in "${sockets[@]}"; do grep -q -e " $socket\$" /proc/net/unix && return 0; done
   return 1
 }
-while held; do sleep 0.1; done
-for socket in "${sockets[@]}"; do
-  [ -L "$socket" ] || ! [ -S "$socket" ] || ! [ -O "$socket" ] || rm -f -- "$socket"
-done
-exit "$status"
+finish() {
+  while held; do sleep 0.1; done
+  for socket in "${sockets[@]}"; do
+    [ -L "$socket" ] || ! [ -S "$socket" ] || ! [ -O "$socket" ] || rm -f -- "$socket"
+  done
+  exit "$1"
+}
+stop() {
+  trap '' INT TERM HUP
+  kill -TERM -- "-$group" 2>/dev/null
+  local patience=$((SECONDS + 5))
+  while held && ((SECONDS < patience)); do sleep 0.1; done
+  kill -KILL -- "-$group" 2>/dev/null
+  finish 143
+}
+set -m
+env --default-signal=INT,TERM,HUP "$@" &
+group=$!
+set +m
+trap stop INT TERM HUP
+[ -z "$signalled" ] || stop
+wait "$group"
+finish "$?"
 )";
 
 } // namespace word_processor_detail

@@ -138,7 +138,9 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 // SIGKILL to the test command, which its guard turns into SIGTERM) signals every process
 // of the run at once: the test program, soffice and soffice.bin. soffice.bin ended so
 // leaves its socket in /tmp, where TMPDIR does not reach, and on SIGHUP goes on with its
-// file after soffice has gone; the watcher removes the socket once nothing holds it.
+// file after soffice has gone, on a busy machine for longer than the ten seconds the run
+// waits before it kills every process. A stopped soffice.bin stands in for such a
+// conversion: the watcher must end it and remove the socket within those ten seconds.
 TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty()) << "LibreOffice is not installed";
@@ -165,15 +167,19 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
         QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
         return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ').toStdString() : std::string();
     };
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        const QString work = dir.filePath(QStringLiteral("x y/%1 папка").arg(signal));
+    const std::vector<std::pair<int, bool>> stops{{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+    for (const auto& [signal, heldUp] : stops) {
+        SCOPED_TRACE(std::string(strsignal(signal)) + (heldUp ? ", soffice.bin held up" : ""));
+        const QString work = dir.filePath(QStringLiteral("x y/%1%2 папка").arg(signal).arg(heldUp ? " held up" : ""));
         ASSERT_TRUE(QDir().mkpath(work));
         WordProcessorRun run = StartWordProcessor(QString::fromStdString(saved), work);
         ASSERT_EQ(run.problem, "");
+        std::optional<pid_t> stopped;
         const auto stopAnyway = qScopeGuard([&] {
             if (run.watcher->state() != QProcess::NotRunning)
                 StopWordProcessor(*run.watcher);
+            if (stopped && Runs(*stopped))
+                ::kill(*stopped, SIGKILL);
         });
         bool listens = false;
         for (int waited = 0; waited < 600 && !listens && run.watcher->state() == QProcess::Running; ++waited) {
@@ -186,10 +192,26 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
         const auto watcher = static_cast<pid_t>(run.watcher->processId());
         std::vector<pid_t> runProcesses = word_processor_detail::Descendants(watcher);
         runProcesses.push_back(watcher);
+        const auto named = [&](const QByteArray& name) {
+            for (const pid_t pid : runProcesses)
+                if (QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
+                    file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == name)
+                    return std::optional<pid_t>(pid);
+            return std::optional<pid_t>();
+        };
+        if (heldUp) {
+            // Stopped only after soffice has gone: the system wakes the stopped processes of a
+            // group that soffice's end leaves orphaned (SIGHUP, then SIGCONT).
+            const std::optional<pid_t> soffice = named("oosplash");
+            stopped = named("soffice.bin");
+            ASSERT_TRUE(soffice && stopped) << "no oosplash and soffice.bin among the conversion's processes";
+            ::kill(*soffice, signal);
+            AwaitEnd({*soffice});
+            ::kill(*stopped, SIGSTOP);
+        }
         for (const pid_t pid : runProcesses)
             ::kill(pid, signal);
-        EXPECT_TRUE(run.watcher->waitForFinished(60000)) << "the watcher did not end";
-        // soffice.bin may go on a moment after SIGHUP.
+        EXPECT_TRUE(run.watcher->waitForFinished(10000)) << "the watcher did not end within the ten seconds";
         AwaitEnd(runProcesses);
         for (const pid_t pid : runProcesses)
             EXPECT_FALSE(Runs(pid)) << "process " << pid << " runs on: " << commandLine(pid);
