@@ -4,7 +4,7 @@
 # `cmake --install build` needs. On a fresh clone it sees exactly what the run command
 # builds; a build folder that already holds more cannot show what is missing.
 set -euo pipefail
-cd -- "$(dirname -- "$0")/.."
+cd -P -- "$(dirname -- "$0")/.."
 status=0
 mapfile -t names < <(grep -o 'build/[A-Za-z0-9_./-]*[A-Za-z0-9_-]' README.md | sort -u)
 for named in "${names[@]}"; do

@@ -4,7 +4,7 @@
 # runs the engine's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the window layer's tests under both with leak checking.
 set -euo pipefail
-cd -- "$(dirname -- "$0")/.."
+cd -P -- "$(dirname -- "$0")/.."
 # First the run command's own build, and a check that it leaves out nothing the README
 # names after it or the install needs.
 bash scripts/build-program.sh

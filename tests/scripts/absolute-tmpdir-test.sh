@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The test command takes a relative TMPDIR from the folder it was started in, whatever the
-# path holds and however TMPDIR is spelled, and refuses one that names no folder with a
-# sentence, before anything runs. It is started here as a tester may start it: by a
-# relative path that begins with a dash, from a copy of the scripts whose steps only say
-# which TMPDIR they were given.
+# The test and run commands hand on TMPDIR as the folder the system opens for it, by a path
+# with no link, "." or "..", whatever the path holds and however TMPDIR is spelled: a
+# relative one taken from the folder the command was started in, also one reached through
+# a link, where ".." leads to the link target's parent. They refuse, with a sentence and
+# before anything runs, a TMPDIR that names no folder and one whose path the build tools
+# cannot take. Each command is started here as a tester may start it: by a relative path
+# that begins with a dash, from a copy of the scripts whose steps only say which TMPDIR they
+# were given.
 set -uo pipefail
 scripts=$(realpath -- "$1")
-# Spelled as a cd tidies it (no "//", "/./" or ".."), which is how the command sees the
-# folder it is started in, and absolute, also when the test's own TMPDIR is not.
-work=$(mktemp -d) && work=$(cd -- "$work" && pwd) || exit 1
+# Without links, also when the test's own TMPDIR is relative or reached through one: the
+# cases work from other folders, and the commands hand on such a path.
+work=$(mktemp -d) && work=$(realpath -- "$work") || exit 1
 trap 'rm -rf -- "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -16,46 +19,89 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 started="$work/x y/c++ \$HOME папка"
 mkdir -p -- "$started/tmp/sub" "$started/\$HOME tmp" "$work/absolute tmp" "$work/home"
 touch -- "$started/a file"
-command="-x linal/scripts/test.sh"
+# A link to the start folder, and beside it folders that ".." after the link names only in
+# the text: the system goes to the link target's parent, "x y".
+ln -s -- "$started" "$work/linked"
+mkdir -p -- "$work/x y/c++ x tmp" "$work/c++ x tmp" "$work/only beside the link"
+ln -s -- "$work/absolute tmp" "$work/a link to tmp"
 mkdir -p -- "$started/-x linal"
 cp -R -- "$scripts" "$started/-x linal/scripts"
-echo 'echo "ran: ${TMPDIR-unset}"' > "$started/-x linal/scripts/test-steps.sh"
-# case name, TMPDIR ("unset": none), expected status, what the command sees ("refused":
-# the command does not run). The rows name the test's folders as @work and @started, put in
-# after the row is read, so that read never splits a path.
+for steps in test-steps.sh run-steps.sh; do
+  echo 'echo "ran: ${TMPDIR-unset}"' > "$started/-x linal/scripts/$steps"
+done
+# case name, the folder it starts in, TMPDIR ("unset": none), expected status, what the
+# steps see ("refused": they do not run). The rows name the test's folders as @work,
+# @started and @linked, put in after the row is read, so that read never splits a path.
 cases=(
-  "unset|unset|0|unset"
-  "empty||0|"
-  "absolute|@work/absolute tmp|0|@work/absolute tmp"
-  "absolute, with // and /./|@work//absolute tmp/./|0|@work//absolute tmp/./"
-  "relative|tmp|0|@started/tmp"
-  "relative, ./|./tmp|0|@started/./tmp"
-  "relative, with //, /./ and ..|tmp//sub/./../sub|0|@started/tmp//sub/./../sub"
-  "relative, the folder itself|.|0|@started/."
-  "relative, with \$ and blanks|\$HOME tmp|0|@started/\$HOME tmp"
-  "relative, missing|no such tmp|1|refused"
-  "relative, missing below ..|../no such tmp|1|refused"
-  "absolute, missing|@work/no such tmp|1|refused"
-  "a file|a file|1|refused"
+  "unset|@started|unset|0|unset"
+  "empty|@started||0|"
+  "absolute|@started|@work/absolute tmp|0|@work/absolute tmp"
+  "absolute, with // and /./|@started|@work//absolute tmp/./|0|@work/absolute tmp"
+  "absolute, a link|@started|@work/a link to tmp|0|@work/absolute tmp"
+  "relative|@started|tmp|0|@started/tmp"
+  "relative, ./|@started|./tmp|0|@started/tmp"
+  "relative, with //, /./ and ..|@started|tmp//sub/./../sub|0|@started/tmp/sub"
+  "relative, the folder itself|@started|.|0|@started"
+  "relative, with \$ and blanks|@started|\$HOME tmp|0|@started/\$HOME tmp"
+  "relative, .. after a link|@linked|../c++ x tmp|0|@work/x y/c++ x tmp"
+  "absolute, .. after a link|@started|@linked/../c++ x tmp|0|@work/x y/c++ x tmp"
+  "relative, .. after a link, only beside the link|@linked|../only beside the link|1|refused"
+  "relative, missing|@started|no such tmp|1|refused"
+  "relative, missing below ..|@started|../no such tmp|1|refused"
+  "absolute, missing|@started|@work/no such tmp|1|refused"
+  "a file|@started|a file|1|refused"
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r name tmpdir want_status want <<< "$c"
-  tmpdir=${tmpdir/#@work/"$work"}
-  want=${want/#@work/"$work"}
-  want=${want/#@started/"$started"}
-  setting=(TMPDIR="$tmpdir")
-  [ "$tmpdir" != unset ] || setting=(-u TMPDIR)
+at() {
+  local path=${1/#@work/"$work"}
+  path=${path/#@started/"$started"}
+  echo "${path/#@linked/"$work/linked"}"
+}
+# Starts the command in the folder given, with TMPDIR set as given ("unset": none), into
+# `output` and `status`.
+start() {
+  local setting=(TMPDIR="$3")
+  [ "$3" != unset ] || setting=(-u TMPDIR)
   status=0
-  output=$(cd -- "$started" && env "${setting[@]}" HOME="$work/home" bash -- "$command" 2>&1) || status=$?
-  if [ "$want" = refused ]; then
-    [[ "$output" == "The temporary folder TMPDIR names does not exist: "* && "$output" != *"ran:"* ]] ||
-      fail "$name: $output"
-  else
-    ran=$(grep '^ran: ' <<< "$output")
-    [ "$ran" = "ran: $want" ] || fail "$name: $output; expected ran: $want"
-  fi
-  [ "$status" = "$want_status" ] || fail "$name: status $status, not $want_status"
+  output=$(cd -- "$2" && env "${setting[@]}" HOME="$work/home" bash -- "-x linal/scripts/$1" 2>&1) || status=$?
+}
+for c in "${cases[@]}"; do
+  IFS='|' read -r name folder tmpdir want_status want <<< "$c"
+  folder=$(at "$folder")
+  tmpdir=$(at "$tmpdir")
+  want=$(at "$want")
+  for command in test.sh run.sh; do
+    start "$command" "$folder" "$tmpdir"
+    if [ "$want" = refused ]; then
+      [[ "$output" == "The temporary folder TMPDIR names does not exist: "* && "$output" != *"ran:"* ]] ||
+        fail "$command, $name: $output"
+    else
+      ran=$(grep '^ran: ' <<< "$output")
+      [ "$ran" = "ran: $want" ] || fail "$command, $name: $output; expected ran: $want"
+    fi
+    [ "$status" = "$want_status" ] || fail "$command, $name: status $status, not $want_status"
+  done
 done
 
-[ "$failures" -eq 0 ] && echo "The test command took every TMPDIR whole or refused it"
+# CMake's check of the compiler cannot take these in TMPDIR, and LibreOffice cuts a path at
+# ';': refused, the character named, also when only the link TMPDIR names leads there.
+for character in ';' "'" '"' '[' ']' $'\n'; do
+  case "$character" in
+    $'\n') shown="a line break" ;;
+    '"') shown="'\"'" ;;
+    *) shown="\"$character\"" ;;
+  esac
+  target="$work/c++ ${character} tmp"
+  mkdir -p -- "$target"
+  ln -sfn -- "$target" "$work/a link"
+  for tmpdir in "$target" "$work/a link"; do
+    for command in test.sh run.sh; do
+      start "$command" "$started" "$tmpdir"
+      [ "$status" -eq 1 ] &&
+        [ "$output" = "The build tools cannot take $shown in the path of the temporary folder TMPDIR names: $target" ] ||
+        fail "$command, TMPDIR $tmpdir: status $status, $output"
+    done
+  done
+done
+
+[ "$failures" -eq 0 ] && echo "The test and run commands took every TMPDIR as the system does or refused it"
 exit $((failures > 0))
