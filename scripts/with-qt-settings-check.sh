@@ -35,6 +35,8 @@ guard='
   }
   stop() {
     trap "" INT TERM HUP USR1
+    # bash would report each process killed on the error output it shares with the command.
+    exec 2>/dev/null
     local patience=$((SECONDS + 10))
     session
     kill -s "$1" "${alive[@]}" 2>/dev/null

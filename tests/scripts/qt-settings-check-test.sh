@@ -79,8 +79,8 @@ fi
 
 # Every way of stopping the check ends all of its command's session, in one order: each
 # process is asked to end (make then deletes the file it had half written, which the next
-# build would take as made), also one in a process group of its own, and nothing runs on.
-# Ctrl-C, a closed terminal or a cancelled job reach the check: the verdict still comes, and
+# build would take as made), also one in a process group of its own, and nothing runs on:
+# what goes on when asked is killed after the guard's patience. Ctrl-C, a closed terminal or a cancelled job reach the check: the verdict still comes, and
 # the status tells the signal. A SIGKILL to the check alone, or to the group it was started
 # in (a runner's hard stop, timeout -s KILL), leaves no verdict. The guard that stops the
 # session prints nothing of its own, also while other processes of the machine come and go.
@@ -90,11 +90,18 @@ fi
 cat > "$work/steps.sh" <<'STEPS'
 # A step and its child in a process group of its own: each notes its pid and that it was
 # asked to end, and would note that it ran on. The step notes its session, whose leader is
-# the check's guard.
+# the check's guard. Stubborn ones, as a LibreOffice converting on a busy machine, go on
+# when asked, starting process after process, and must be killed.
+stubborn=$1
 run() {
-  trap 'echo > "$HOME/$1 asked"; exit 143' INT TERM HUP
+  if [ "$stubborn" = stubborn ]; then
+    trap 'echo > "$HOME/$1 asked"' INT TERM HUP
+  else
+    trap 'echo > "$HOME/$1 asked"; exit 143' INT TERM HUP
+  fi
   echo "$BASHPID" > "$HOME/$1.pid"
   sleep 3 & wait
+  while [ "$stubborn" = stubborn ]; do sleep 0.2; done
   echo > "$HOME/$1 ran on"
 }
 read -r stat < "/proc/$$/stat"
@@ -112,13 +119,13 @@ running() {
   set -- ${stat##*) }
   [ "$1" != Z ]
 }
-for row in "INT|check" "TERM|check" "HUP|check" "KILL|check" "KILL|group"; do
-  IFS='|' read -r signal target <<< "$row"
-  name="SIG$signal to the $target"
+for row in "INT|check|" "TERM|check|" "HUP|check|" "KILL|check|" "KILL|group|" "HUP|check|stubborn"; do
+  IFS='|' read -r signal target stubborn <<< "$row"
+  name="SIG$signal to the $target${stubborn:+, $stubborn steps}"
   home="$work/$name"
   mkdir -p -- "$home/.config"
   echo "[FileDialog]" > "$home/.config/QtProject.conf"
-  setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/steps.sh" > "$home/said" 2>&1 &
+  setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/steps.sh" "$stubborn" > "$home/said" 2>&1 &
   checker=$!
   for _ in $(seq 100); do [ -s "$home/step.pid" ] && [ -s "$home/child.pid" ] && [ -s "$home/session" ] && break; sleep 0.1; done
   # Processes elsewhere that end while the guard looks through /proc.
@@ -135,7 +142,11 @@ for row in "INT|check" "TERM|check" "HUP|check" "KILL|check" "KILL|group"; do
   for process in step child; do
     [ -e "$home/$process asked" ] || fail "$name: the $process was not asked to end"
     [ ! -e "$home/$process ran on" ] || fail "$name: the $process ran on"
-    ! running "$(cat "$home/$process.pid")" || fail "$name: the $process outlived the check"
+    pid=$(cat "$home/$process.pid")
+    if running "$pid"; then
+      fail "$name: the $process outlived the check"
+      kill -KILL "$pid"
+    fi
   done
   if [ "$signal" = KILL ]; then
     [ ! -s "$home/said" ] || fail "$name: said $(cat "$home/said")"
