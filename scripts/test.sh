@@ -5,4 +5,4 @@
 # the command was started.
 set -euo pipefail
 here=$(dirname -- "$0")
-exec bash -- "$here/with-absolute-tmpdir.sh" bash -- "$here/with-qt-settings-check.sh" bash -- "$here/test-steps.sh"
+exec bash -- "$here/with-absolute-tmpdir.sh" --tests bash -- "$here/with-qt-settings-check.sh" bash -- "$here/test-steps.sh"

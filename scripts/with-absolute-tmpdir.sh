@@ -4,8 +4,16 @@
 # in. Every tool reads a relative TMPDIR from the folder it happens to work in, and Qt tidies
 # "<link>/.." away in the text, where the system goes to the link target's parent: as
 # spelled, one TMPDIR could name two folders. Refuses a TMPDIR that names no folder, and one
-# whose path the build tools cannot take.
+# whose path the build tools cannot take; with --tests first, also one that the tests'
+# tools cannot take.
 set -euo pipefail
+# CMake's check of the compiler loses its findings on these (find_package then fails as if
+# a library were not installed); LibreOffice, which the RTF tests start, cuts a path at '|'.
+refused=(';' "'" '"' '[' ']' $'\n')
+if [ "${1:-}" = --tests ]; then
+  shift
+  refused+=('|')
+fi
 if [ -n "${TMPDIR:-}" ]; then
   spelled=$TMPDIR
   [[ "$spelled" == /* ]] || spelled="$PWD/$spelled"
@@ -15,18 +23,17 @@ if [ -n "${TMPDIR:-}" ]; then
     exit 1
   fi
   folder=${folder%$'\n'x}
-  # CMake's check of the compiler loses its findings on these (find_package then fails as if
-  # a library were not installed), and LibreOffice cuts a path at ';'.
-  for character in ';' "'" '"' '[' ']' $'\n'; do
-    if [[ "$folder" == *"$character"* ]]; then
-      case "$character" in
-        $'\n') character="a line break" ;;
-        '"') character="'\"'" ;;
-        *) character="\"$character\"" ;;
-      esac
-      echo "The build tools cannot take $character in the path of the temporary folder TMPDIR names: $folder" >&2
-      exit 1
-    fi
+  for character in "${refused[@]}"; do
+    [[ "$folder" == *"$character"* ]] || continue
+    case "$character" in
+      $'\n') shown="a line break" ;;
+      '"') shown="'\"'" ;;
+      *) shown="\"$character\"" ;;
+    esac
+    who="The build tools"
+    [ "$character" != '|' ] || who="LibreOffice, which the tests start,"
+    echo "$who cannot take $shown in the path of the temporary folder TMPDIR names: $folder" >&2
+    exit 1
   done
   export TMPDIR=$folder
 fi

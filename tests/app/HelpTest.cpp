@@ -61,7 +61,9 @@ protected:
     // `path` as one word of shell code, whatever it holds.
     static QString ShellWord(QString path) { return '\'' + path.replace('\'', QStringLiteral("'\\''")) + '\''; }
 
-    // The folder of a stand-in xdg-open that runs the shell script given.
+    // The folder of a stand-in xdg-open that runs the shell script given, as PATH names it:
+    // from the folder the program is started in, as PATH cannot hold a ':' that the
+    // temporary folder's path may hold.
     QString XdgOpenRunning(const QString& body)
     {
         const QString folder = root.filePath("path");
@@ -70,7 +72,7 @@ protected:
         EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
         opener.write(("#!/bin/sh\n" + body).toUtf8());
         opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
-        return folder;
+        return QDir(Started()).relativeFilePath(folder);
     }
 
     // Runs the event loop until every launched opener has ended and been answered.

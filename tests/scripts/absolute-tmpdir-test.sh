@@ -4,7 +4,7 @@
 # relative one taken from the folder the command was started in, also one reached through
 # a link, where ".." leads to the link target's parent. They refuse, with a sentence and
 # before anything runs, a TMPDIR that names no folder and one whose path the build tools
-# cannot take. Each command is started here as a tester may start it: by a relative path
+# cannot take, and the test command one that the tests' tools cannot take. Each command is started here as a tester may start it: by a relative path
 # that begins with a dash, from a copy of the scripts whose steps only say which TMPDIR they
 # were given.
 set -uo pipefail
@@ -82,23 +82,30 @@ for c in "${cases[@]}"; do
   done
 done
 
-# CMake's check of the compiler cannot take these in TMPDIR, and LibreOffice cuts a path at
-# ';': refused, the character named, also when only the link TMPDIR names leads there.
-for character in ';' "'" '"' '[' ']' $'\n'; do
+# CMake's check of the compiler cannot take these in TMPDIR, nor LibreOffice, which only the
+# tests start, a '|': refused, the character named, also when only the link TMPDIR names
+# leads there.
+for character in ';' "'" '"' '[' ']' $'\n' '|'; do
   case "$character" in
     $'\n') shown="a line break" ;;
     '"') shown="'\"'" ;;
     *) shown="\"$character\"" ;;
   esac
+  who="The build tools"
+  [ "$character" != '|' ] || who="LibreOffice, which the tests start,"
   target="$work/c++ ${character} tmp"
   mkdir -p -- "$target"
   ln -sfn -- "$target" "$work/a link"
   for tmpdir in "$target" "$work/a link"; do
     for command in test.sh run.sh; do
       start "$command" "$started" "$tmpdir"
-      [ "$status" -eq 1 ] &&
-        [ "$output" = "The build tools cannot take $shown in the path of the temporary folder TMPDIR names: $target" ] ||
-        fail "$command, TMPDIR $tmpdir: status $status, $output"
+      if [ "$command" = run.sh ] && [ "$character" = '|' ]; then
+        [ "$status" -eq 0 ] && [ "$output" = "ran: $target" ] || fail "$command, TMPDIR $tmpdir: status $status, $output"
+      else
+        [ "$status" -eq 1 ] &&
+          [ "$output" = "$who cannot take $shown in the path of the temporary folder TMPDIR names: $target" ] ||
+          fail "$command, TMPDIR $tmpdir: status $status, $output"
+      fi
     done
   done
 done

@@ -153,7 +153,9 @@ struct WordProcessorRun {
     std::string problem; // empty when it started
 };
 
-inline WordProcessorRun StartWordProcessor(const QString& file, const QString& workFolder)
+// `program` is soffice, or a stand-in for it.
+inline WordProcessorRun StartWordProcessor(const QString& file, const QString& workFolder,
+                                           const QString& program = QStringLiteral("soffice"))
 {
     WordProcessorRun run{std::make_unique<QProcess>(), WordProcessorSockets(QDir(workFolder).filePath("profile")), {}};
     const QDir work(workFolder);
@@ -174,7 +176,7 @@ inline WordProcessorRun StartWordProcessor(const QString& file, const QString& w
     const auto url = [&](const char* name) { return WordProcessorUrl(work.filePath(name)); };
     watcher.start("bash", QStringList{"-c", word_processor_detail::kSocketWatcher, "word-processor-watcher"} +
                               run.sockets +
-                              QStringList{"--", "soffice", "-env:UserInstallation=" + url("profile"),
+                              QStringList{"--", program, "-env:UserInstallation=" + url("profile"),
                                           "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"), "--headless",
                                           "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
     if (!watcher.waitForStarted())
@@ -216,10 +218,11 @@ inline void StopWordProcessor(QProcess& watcher)
 
 // Converts `file` in `workFolder`, waiting at most `patience` milliseconds. soffice exits 0
 // even when it fails, so only the output file tells.
-inline WordProcessorReading ReadInWordProcessor(const QString& file, const QString& workFolder, int patience = 180000)
+inline WordProcessorReading ReadInWordProcessor(const QString& file, const QString& workFolder, int patience = 180000,
+                                                const QString& program = QStringLiteral("soffice"))
 {
     WordProcessorReading reading;
-    WordProcessorRun run = StartWordProcessor(file, workFolder);
+    WordProcessorRun run = StartWordProcessor(file, workFolder, program);
     if (!run.problem.empty()) {
         reading.problem = run.problem;
         return reading;

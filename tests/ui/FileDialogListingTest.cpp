@@ -21,12 +21,17 @@
 
 namespace {
 
-// Types as a user does, a key at a time, with the folders listed meanwhile.
-void Type(QWidget& field, const QString& text)
+// Types as a user does, a key at a time, with the folders listed meanwhile. A character
+// no key puts into a line, as a tab the temporary folder's path may hold, is pasted.
+void Type(QLineEdit& field, const QString& text)
 {
     for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&field, &press);
+        if (c.isPrint()) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(&field, &press);
+        } else {
+            field.insert(QString(c));
+        }
         Linger(40);
     }
 }

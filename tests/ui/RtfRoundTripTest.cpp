@@ -121,11 +121,11 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
                   "wait\n");
     standIn.close();
     ASSERT_TRUE(standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    const auto givePathBack = qScopeGuard([&] { qputenv("PATH", path); });
-    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
 
-    EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 1000).problem, "LibreOffice did not end in time");
+    // Named from the work folder, where it runs: env, which starts it, would take a path
+    // with a '=', as the temporary folder's may be, for a variable.
+    EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 1000, QStringLiteral("./soffice")).problem,
+              "LibreOffice did not end in time");
     QFile started(dir.filePath("started"));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     const pid_t pid = started.readAll().trimmed().toInt();
