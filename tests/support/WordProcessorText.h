@@ -68,7 +68,9 @@ inline std::vector<pid_t> Descendants(pid_t root)
 // SIGHUP soffice ends at once and soffice.bin goes on with its file, however long that takes
 // on a busy machine. So a signal to the watcher asks the whole group to end and kills what is
 // left after five seconds, well within the ten a stopped test run waits before it kills
-// every process, the watcher too; and the watcher removes the sockets before it goes.
+// every process, the watcher too; and the watcher removes the sockets at once: a killed
+// soffice.bin runs no more code, but on a busy machine the system may take longer than those
+// ten seconds to tear it down and let its socket go.
 inline constexpr const char* kSocketWatcher = R"(
 signalled=
 trap 'signalled=1' INT TERM HUP
@@ -80,12 +82,10 @@ held() {
   for socket in "${sockets[@]}"; do grep -q -e " $socket\$" /proc/net/unix && return 0; done
   return 1
 }
-finish() {
-  while held; do sleep 0.1; done
+remove() {
   for socket in "${sockets[@]}"; do
     [ -L "$socket" ] || ! [ -S "$socket" ] || ! [ -O "$socket" ] || rm -f -- "$socket"
   done
-  exit "$1"
 }
 stop() {
   trap '' INT TERM HUP
@@ -93,7 +93,8 @@ stop() {
   local patience=$((SECONDS + 5))
   while held && ((SECONDS < patience)); do sleep 0.1; done
   kill -KILL -- "-$group" 2>/dev/null
-  finish 143
+  remove
+  exit 143
 }
 set -m
 env --default-signal=INT,TERM,HUP "$@" &
@@ -102,7 +103,10 @@ set +m
 trap stop INT TERM HUP
 [ -z "$signalled" ] || stop
 wait "$group"
-finish "$?"
+status=$?
+while held; do sleep 0.1; done
+remove
+exit "$status"
 )";
 
 } // namespace word_processor_detail

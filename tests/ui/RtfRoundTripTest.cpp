@@ -1,3 +1,4 @@
+#include "tests/support/PassOver.h"
 #include "tests/support/WordProcessorText.h"
 #include "ui/RichLines.h"
 #include <QDir>
@@ -8,12 +9,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 using ui::Alignment;
@@ -33,6 +37,38 @@ void AwaitEnd(const std::vector<pid_t>& pids)
 {
     for (int waited = 0; waited < 100 && std::any_of(pids.begin(), pids.end(), Runs); ++waited)
         QThread::msleep(100);
+}
+
+// A duplicate, in this process, of the socket `pid` listens on at `path`: it keeps the socket
+// after the process has ended, as a busy machine does while it tears a killed soffice.bin
+// down for seconds. -1, with errno set, where the system does not allow it.
+int HoldListeningSocket(pid_t pid, const QString& path)
+{
+    QFile table(QStringLiteral("/proc/net/unix"));
+    QByteArray inode;
+    if (table.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : table.readAll().split('\n'))
+            if (const QList<QByteArray> fields = line.simplified().split(' ');
+                fields.size() == 8 && fields[7] == QFile::encodeName(path))
+                inode = fields[6];
+    const QByteArray wanted = "socket:[" + inode + "]";
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        if (::readlink(QFile::encodeName(folder + '/' + fd).constData(), target, sizeof target - 1) < 0 ||
+            wanted != target)
+            continue;
+        const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        if (process < 0)
+            return -1;
+        const int held = static_cast<int>(::syscall(SYS_pidfd_getfd, process, fd.toInt(), 0));
+        const int error = errno;
+        ::close(process);
+        errno = error;
+        return held;
+    }
+    errno = ENOENT;
+    return -1;
 }
 
 } // namespace
@@ -139,8 +175,9 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 // of the run at once: the test program, soffice and soffice.bin. soffice.bin ended so
 // leaves its socket in /tmp, where TMPDIR does not reach, and on SIGHUP goes on with its
 // file after soffice has gone, on a busy machine for longer than the ten seconds the run
-// waits before it kills every process. A stopped soffice.bin stands in for such a
-// conversion: the watcher must end it and remove the socket within those ten seconds.
+// waits before it kills every process, and once killed, it may take the system as long
+// again to tear down. A stopped soffice.bin whose socket the test holds on to stands in for
+// both: the watcher must end it and remove the socket within those ten seconds.
 TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty()) << "LibreOffice is not installed";
@@ -175,11 +212,14 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
         WordProcessorRun run = StartWordProcessor(QString::fromStdString(saved), work);
         ASSERT_EQ(run.problem, "");
         std::optional<pid_t> stopped;
+        int heldSocket = -1;
         const auto stopAnyway = qScopeGuard([&] {
             if (run.watcher->state() != QProcess::NotRunning)
                 StopWordProcessor(*run.watcher);
             if (stopped && Runs(*stopped))
                 ::kill(*stopped, SIGKILL);
+            if (heldSocket >= 0)
+                ::close(heldSocket);
         });
         bool listens = false;
         for (int waited = 0; waited < 600 && !listens && run.watcher->state() == QProcess::Running; ++waited) {
@@ -200,15 +240,26 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
             return std::optional<pid_t>();
         };
         if (heldUp) {
-            // Stopped only after soffice has gone: the system wakes the stopped processes of a
-            // group that soffice's end leaves orphaned (SIGHUP, then SIGCONT).
             const std::optional<pid_t> soffice = named("oosplash");
             stopped = named("soffice.bin");
             ASSERT_TRUE(soffice && stopped) << "no oosplash and soffice.bin among the conversion's processes";
+            for (const QString& socket : run.sockets)
+                if (heldSocket < 0 && listening({socket}))
+                    heldSocket = HoldListeningSocket(*stopped, socket);
+            if (heldSocket < 0) {
+                PassOver("soffice.bin held up", std::string("this system lets no process hold another's socket: ") +
+                                                     strerror(errno));
+                continue;
+            }
+            // Stopped only after soffice has gone: the system wakes the stopped processes of a
+            // group that soffice's end leaves orphaned (SIGHUP, then SIGCONT).
             ::kill(*soffice, signal);
             AwaitEnd({*soffice});
             ::kill(*stopped, SIGSTOP);
         }
+        // The stop ends the test program too, and with it what reads the watcher's output.
+        run.watcher->closeReadChannel(QProcess::StandardOutput);
+        run.watcher->closeReadChannel(QProcess::StandardError);
         for (const pid_t pid : runProcesses)
             ::kill(pid, signal);
         EXPECT_TRUE(run.watcher->waitForFinished(10000)) << "the watcher did not end within the ten seconds";
