@@ -84,15 +84,19 @@ done
 
 # CMake's check of the compiler cannot take these in TMPDIR, nor LibreOffice, which only the
 # tests start, a '|': refused, the character named, also when only the link TMPDIR names
-# leads there.
-for character in ';' "'" '"' '[' ']' $'\n' '|'; do
-  case "$character" in
-    $'\n') shown="a line break" ;;
-    '"') shown="'\"'" ;;
-    *) shown="\"$character\"" ;;
-  esac
-  who="The build tools"
-  [ "$character" != '|' ] || who="LibreOffice, which the tests start,"
+# leads there. A character, and how the test command refuses it:
+refusals=(
+  ';' 'The build tools cannot take ";"'
+  "'" "The build tools cannot take \"'\""
+  '"' "The build tools cannot take '\"'"
+  '[' 'The build tools cannot take "["'
+  ']' 'The build tools cannot take "]"'
+  $'\n' 'The build tools cannot take a line break'
+  '|' 'LibreOffice, which the tests start, cannot take "|"'
+)
+for ((i = 0; i < ${#refusals[@]}; i += 2)); do
+  character=${refusals[i]}
+  said=${refusals[i + 1]}
   target="$work/c++ ${character} tmp"
   mkdir -p -- "$target"
   ln -sfn -- "$target" "$work/a link"
@@ -103,7 +107,7 @@ for character in ';' "'" '"' '[' ']' $'\n' '|'; do
         [ "$status" -eq 0 ] && [ "$output" = "ran: $target" ] || fail "$command, TMPDIR $tmpdir: status $status, $output"
       else
         [ "$status" -eq 1 ] &&
-          [ "$output" = "$who cannot take $shown in the path of the temporary folder TMPDIR names: $target" ] ||
+          [ "$output" = "$said in the path of the temporary folder TMPDIR names: $target" ] ||
           fail "$command, TMPDIR $tmpdir: status $status, $output"
       fi
     done
