@@ -13,7 +13,9 @@ for named in "${names[@]}"; do
     status=1
   fi
 done
-stage=$(mktemp -d)
+# Staged in the build folder, not in TMPDIR: the install takes a '\' in DESTDIR for a folder
+# separator, and would write beside TMPDIR.
+stage=$(mktemp -d build/install-check.XXXXXX)
 trap 'rm -rf -- "$stage"' EXIT
 if ! DESTDIR="$stage/root" cmake --install build > "$stage/install.log" 2>&1; then
   cat "$stage/install.log" >&2

@@ -8,8 +8,9 @@
 # tools cannot take.
 set -euo pipefail
 # CMake's check of the compiler loses its findings on these (find_package then fails as if
-# a library were not installed); LibreOffice, which the RTF tests start, cuts a path at '|'.
-refused=(';' "'" '"' '[' ']' $'\n')
+# a library were not installed), and the compiler leaves its temporary files behind on a '=';
+# LibreOffice, which the RTF tests start, cuts a path at '|'.
+refused=(';' "'" '"' '[' ']' $'\n' '=')
 if [ "${1:-}" = --tests ]; then
   shift
   refused+=('|')

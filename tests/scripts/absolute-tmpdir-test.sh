@@ -82,8 +82,8 @@ for c in "${cases[@]}"; do
   done
 done
 
-# CMake's check of the compiler cannot take these in TMPDIR, nor LibreOffice, which only the
-# tests start, a '|': refused, the character named, also when only the link TMPDIR names
+# CMake's check of the compiler cannot take these in TMPDIR, the compiler leaves its files
+# on a '=', and LibreOffice, which only the tests start, cuts a path at '|': refused, the character named, also when only the link TMPDIR names
 # leads there. A character, and how the test command refuses it:
 refusals=(
   ';' 'The build tools cannot take ";"'
@@ -92,6 +92,7 @@ refusals=(
   '[' 'The build tools cannot take "["'
   ']' 'The build tools cannot take "]"'
   $'\n' 'The build tools cannot take a line break'
+  '=' 'The build tools cannot take "="'
   '|' 'LibreOffice, which the tests start, cannot take "|"'
 )
 for ((i = 0; i < ${#refusals[@]}; i += 2)); do
