@@ -39,18 +39,23 @@ void AwaitEnd(const std::vector<pid_t>& pids)
         QThread::msleep(100);
 }
 
-// A duplicate, in this process, of the socket `pid` listens on at `path`: it keeps the socket
-// after the process has ended, as a busy machine does while it tears a killed soffice.bin
-// down for seconds. -1, with errno set, where the system does not allow it.
-int HoldListeningSocket(pid_t pid, const QString& path)
+// The inode of the socket that listens at `path`, as /proc/net/unix lists it; empty when none.
+QByteArray ListeningSocketInode(const QString& path)
 {
     QFile table(QStringLiteral("/proc/net/unix"));
-    QByteArray inode;
     if (table.open(QIODevice::ReadOnly))
         for (const QByteArray& line : table.readAll().split('\n'))
-            if (const QList<QByteArray> fields = line.simplified().split(' ');
-                fields.size() == 8 && fields[7] == QFile::encodeName(path))
-                inode = fields[6];
+            if (line.endsWith(' ' + QFile::encodeName(path)))
+                if (const QList<QByteArray> fields = line.simplified().split(' '); fields.size() > 6)
+                    return fields[6];
+    return {};
+}
+
+// A duplicate, in this process, of the socket `inode` that `pid` holds: it keeps the socket
+// after the process has ended, as a busy machine does while it tears a killed soffice.bin
+// down for seconds. -1, with errno set, where the system does not allow it.
+int HoldSocket(pid_t pid, const QByteArray& inode)
+{
     const QByteArray wanted = "socket:[" + inode + "]";
     const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
     for (const QString& fd : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
@@ -191,14 +196,8 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
     lines.SaveToFile(saved);
 
     const auto listening = [](const QStringList& sockets) {
-        QFile table(QStringLiteral("/proc/net/unix"));
-        if (!table.open(QIODevice::ReadOnly))
-            return false;
-        for (const QByteArray& line : table.readAll().split('\n'))
-            for (const QString& socket : sockets)
-                if (line.endsWith(' ' + QFile::encodeName(socket)))
-                    return true;
-        return false;
+        return std::any_of(sockets.begin(), sockets.end(),
+                           [](const QString& socket) { return !ListeningSocketInode(socket).isEmpty(); });
     };
     const auto commandLine = [](pid_t pid) {
         QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
@@ -243,14 +242,18 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
             const std::optional<pid_t> soffice = named("oosplash");
             stopped = named("soffice.bin");
             ASSERT_TRUE(soffice && stopped) << "no oosplash and soffice.bin among the conversion's processes";
+            QByteArray inode;
             for (const QString& socket : run.sockets)
-                if (heldSocket < 0 && listening({socket}))
-                    heldSocket = HoldListeningSocket(*stopped, socket);
-            if (heldSocket < 0) {
+                if (inode.isEmpty())
+                    inode = ListeningSocketInode(socket);
+            ASSERT_FALSE(inode.isEmpty()) << "soffice.bin no longer listens";
+            heldSocket = HoldSocket(*stopped, inode);
+            if (heldSocket < 0 && (errno == EPERM || errno == EACCES || errno == ENOSYS)) {
                 PassOver("soffice.bin held up", std::string("this system lets no process hold another's socket: ") +
                                                      strerror(errno));
                 continue;
             }
+            ASSERT_GE(heldSocket, 0) << "soffice.bin's socket could not be held: " << strerror(errno);
             // Stopped only after soffice has gone: the system wakes the stopped processes of a
             // group that soffice's end leaves orphaned (SIGHUP, then SIGCONT).
             ::kill(*soffice, signal);
