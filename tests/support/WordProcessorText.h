@@ -4,6 +4,7 @@
 // be stopped is stopped with everything it started. soffice.bin listens on a socket in
 // /tmp, whatever TMPDIR says, and leaves it there when a signal ends it; a watcher that
 // outlives the signals of a stopped test run ends soffice.bin and removes it.
+#include "tests/support/ProcessTable.h"
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/syscall.h>
@@ -37,77 +36,25 @@ inline std::vector<pid_t> Descendants(pid_t root)
 {
     if (root <= 1)
         return {};
-    std::vector<std::pair<pid_t, pid_t>> parents; // pid, parent
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // The command's name, in parentheses, may hold blanks and parentheses itself.
-        const std::size_t end = line.rfind(')');
-        if (end == std::string::npos || end + 4 >= line.size())
-            continue;
-        parents.emplace_back(std::stoi(name), std::atoi(line.c_str() + end + 4));
-    }
+    const std::vector<ProcessEntry> table = ProcessTable();
     std::vector<pid_t> found{root};
     for (std::size_t i = 0; i < found.size(); ++i)
-        for (const auto& [pid, parent] : parents)
-            if (parent == found[i])
-                found.push_back(pid);
+        for (const ProcessEntry& process : table)
+            if (process.parent == found[i])
+                found.push_back(process.pid);
     found.erase(found.begin());
     return found;
 }
 
-// Starts the command after it, given as "-- command arguments...", with the signals a stopped
-// test run sends taken as usual, in a process group of its own, and once the command and
-// every holder of the sockets named before "--" have ended, removes those of them that are
-// sockets of this account's. soffice.bin stays in that group after soffice has gone: on a
-// SIGHUP soffice ends at once and soffice.bin goes on with its file, however long that takes
-// on a busy machine. So a signal to the watcher asks the whole group to end and kills what is
-// left after five seconds, well within the ten a stopped test run waits before it kills
-// every process, the watcher too; and the watcher removes the sockets at once: a killed
-// soffice.bin runs no more code, but on a busy machine the system may take longer than those
-// ten seconds to tear it down and let its socket go.
-inline constexpr const char* kSocketWatcher = R"(
-signalled=
-trap 'signalled=1' INT TERM HUP
-sockets=()
-while [ $# -gt 0 ] && [ "$1" != -- ]; do sockets+=("$1"); shift; done
-shift
-held() {
-  local socket
-  for socket in "${sockets[@]}"; do grep -q -e " $socket\$" /proc/net/unix && return 0; done
-  return 1
+// The watcher (word_processor_watcher.cpp) that starts soffice and removes its socket however
+// the conversion ends; the build names it.
+#ifndef WORD_PROCESSOR_WATCHER
+#error "The test program that converts in a word processor must name WORD_PROCESSOR_WATCHER."
+#endif
+inline QString Watcher()
+{
+    return QStringLiteral(WORD_PROCESSOR_WATCHER);
 }
-remove() {
-  for socket in "${sockets[@]}"; do
-    [ -L "$socket" ] || ! [ -S "$socket" ] || ! [ -O "$socket" ] || rm -f -- "$socket"
-  done
-}
-stop() {
-  trap '' INT TERM HUP
-  kill -TERM -- "-$group" 2>/dev/null
-  local patience=$((SECONDS + 5))
-  while held && ((SECONDS < patience)); do sleep 0.1; done
-  kill -KILL -- "-$group" 2>/dev/null
-  remove
-  exit 143
-}
-set -m
-env --default-signal=INT,TERM,HUP "$@" &
-group=$!
-set +m
-trap stop INT TERM HUP
-[ -z "$signalled" ] || stop
-wait "$group"
-status=$?
-while held; do sleep 0.1; done
-remove
-exit "$status"
-)";
 
 } // namespace word_processor_detail
 
@@ -178,9 +125,8 @@ inline WordProcessorRun StartWordProcessor(const QString& file, const QString& w
     // The cache of the extensions shared by all accounts is the work folder's too: as root,
     // LibreOffice writes into the system's.
     const auto url = [&](const char* name) { return WordProcessorUrl(work.filePath(name)); };
-    watcher.start("bash", QStringList{"-c", word_processor_detail::kSocketWatcher, "word-processor-watcher"} +
-                              run.sockets +
-                              QStringList{"--", program, "-env:UserInstallation=" + url("profile"),
+    watcher.start(word_processor_detail::Watcher(),
+                  run.sockets + QStringList{"--", program, "-env:UserInstallation=" + url("profile"),
                                           "-env:UNO_SHARED_PACKAGES_CACHE=" + url("shared"), "--headless",
                                           "--convert-to", "txt:Text (encoded):UTF8", "--outdir", url("out"), file});
     if (!watcher.waitForStarted())
@@ -236,7 +182,7 @@ inline WordProcessorReading ReadInWordProcessor(const QString& file, const QStri
         reading.problem = "LibreOffice did not end in time";
         return reading;
     }
-    // What env says when it cannot start the command.
+    // What the watcher says when it cannot start the command.
     if (run.watcher->exitCode() == 126 || run.watcher->exitCode() == 127) {
         reading.problem = "soffice did not start: " + run.watcher->readAllStandardError().trimmed().toStdString();
         return reading;

@@ -12,11 +12,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -39,6 +44,67 @@ void AwaitEnd(const std::vector<pid_t>& pids)
         QThread::msleep(100);
 }
 
+// A process of the conversion, held by a pidfd: signalled through it, a process that ended
+// is never mistaken for one the system gave its number meanwhile.
+class Process {
+public:
+    explicit Process(pid_t pid) : pid_(pid), handle_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process()
+    {
+        if (handle_ >= 0)
+            ::close(handle_);
+    }
+    pid_t pid() const { return pid_; }
+    void Signal(int signal) const { ::syscall(SYS_pidfd_send_signal, handle_, signal, nullptr, 0); }
+    // A zombie has ended too.
+    bool Ended() const
+    {
+        pollfd ended{handle_, POLLIN, 0};
+        return handle_ < 0 || ::poll(&ended, 1, 0) == 1;
+    }
+    // Its state as /proc shows it ('T' stopped); 'Z' once it has ended.
+    char State() const
+    {
+        if (Ended())
+            return 'Z';
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid_));
+        const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        const qsizetype end = line.lastIndexOf(')');
+        return end >= 0 && end + 2 < line.size() ? line[end + 2] : 'Z';
+    }
+    QByteArray Name() const
+    {
+        QFile file(QStringLiteral("/proc/%1/comm").arg(pid_));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    }
+    std::string CommandLine() const
+    {
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid_));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ').toStdString() : std::string();
+    }
+    // A duplicate, in this process, of its descriptor `fd`; -1, with errno set, where the
+    // system does not allow it.
+    int Duplicate(int fd) const { return static_cast<int>(::syscall(SYS_pidfd_getfd, handle_, fd, 0)); }
+
+private:
+    pid_t pid_;
+    int handle_;
+};
+
+// Waits at most `milliseconds` for `done`.
+template <typename Done>
+bool Await(Done done, int milliseconds)
+{
+    for (int waited = 0; !done(); waited += 20) {
+        if (waited >= milliseconds)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 // The inode of the socket that listens at `path`, as /proc/net/unix lists it; empty when none.
 QByteArray ListeningSocketInode(const QString& path)
 {
@@ -51,28 +117,17 @@ QByteArray ListeningSocketInode(const QString& path)
     return {};
 }
 
-// A duplicate, in this process, of the socket `inode` that `pid` holds: it keeps the socket
-// after the process has ended, as a busy machine does while it tears a killed soffice.bin
-// down for seconds. -1, with errno set, where the system does not allow it.
-int HoldSocket(pid_t pid, const QByteArray& inode)
+// The descriptor by which `pid` holds the socket `inode`; -1 when it holds none.
+int SocketDescriptor(pid_t pid, const QByteArray& inode)
 {
     const QByteArray wanted = "socket:[" + inode + "]";
     const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
     for (const QString& fd : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char target[64] = {};
-        if (::readlink(QFile::encodeName(folder + '/' + fd).constData(), target, sizeof target - 1) < 0 ||
-            wanted != target)
-            continue;
-        const int process = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-        if (process < 0)
-            return -1;
-        const int held = static_cast<int>(::syscall(SYS_pidfd_getfd, process, fd.toInt(), 0));
-        const int error = errno;
-        ::close(process);
-        errno = error;
-        return held;
+        if (::readlink(QFile::encodeName(folder + '/' + fd).constData(), target, sizeof target - 1) >= 0 &&
+            wanted == target)
+            return fd.toInt();
     }
-    errno = ENOENT;
     return -1;
 }
 
@@ -177,12 +232,13 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 
 // A test run stopped while LibreOffice converts (Ctrl-C, SIGTERM, a closed terminal, or a
 // SIGKILL to the test command, which its guard turns into SIGTERM) signals every process
-// of the run at once: the test program, soffice and soffice.bin. soffice.bin ended so
-// leaves its socket in /tmp, where TMPDIR does not reach, and on SIGHUP goes on with its
-// file after soffice has gone, on a busy machine for longer than the ten seconds the run
-// waits before it kills every process, and once killed, it may take the system as long
-// again to tear down. A stopped soffice.bin whose socket the test holds on to stands in for
-// both: the watcher must end it and remove the socket within those ten seconds.
+// of the run at once: the test program, the watcher, soffice and soffice.bin. soffice.bin
+// ended so leaves its socket in /tmp, where TMPDIR does not reach, and on SIGHUP goes on
+// with its file after soffice has gone, on a busy machine for longer than the ten seconds
+// the run waits before it kills every process, and once killed, it may take the system as
+// long again to tear down. A soffice.bin stopped while it converts, whose socket the test
+// holds on to, stands in for both: the watcher must end it and remove the socket within
+// those ten seconds.
 TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("soffice").isEmpty()) << "LibreOffice is not installed";
@@ -195,81 +251,199 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
     const std::string saved = dir.filePath("saved.lhw").toStdString();
     lines.SaveToFile(saved);
 
-    const auto listening = [](const QStringList& sockets) {
-        return std::any_of(sockets.begin(), sockets.end(),
-                           [](const QString& socket) { return !ListeningSocketInode(socket).isEmpty(); });
-    };
-    const auto commandLine = [](pid_t pid) {
-        QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().replace('\0', ' ').toStdString() : std::string();
-    };
     const std::vector<std::pair<int, bool>> stops{{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
     for (const auto& [signal, heldUp] : stops) {
         SCOPED_TRACE(std::string(strsignal(signal)) + (heldUp ? ", soffice.bin held up" : ""));
-        const QString work = dir.filePath(QStringLiteral("x y/%1%2 папка").arg(signal).arg(heldUp ? " held up" : ""));
-        ASSERT_TRUE(QDir().mkpath(work));
-        WordProcessorRun run = StartWordProcessor(QString::fromStdString(saved), work);
-        ASSERT_EQ(run.problem, "");
-        std::optional<pid_t> stopped;
-        int heldSocket = -1;
-        const auto stopAnyway = qScopeGuard([&] {
-            if (run.watcher->state() != QProcess::NotRunning)
-                StopWordProcessor(*run.watcher);
-            if (stopped && Runs(*stopped))
-                ::kill(*stopped, SIGKILL);
-            if (heldSocket >= 0)
-                ::close(heldSocket);
-        });
-        bool listens = false;
-        for (int waited = 0; waited < 600 && !listens && run.watcher->state() == QProcess::Running; ++waited) {
-            listens = listening(run.sockets);
-            if (!listens)
-                QThread::msleep(100);
-        }
-        ASSERT_TRUE(listens) << "soffice.bin never listened on a socket the watcher knows of: "
-                             << run.sockets.join(", ").toStdString();
-        const auto watcher = static_cast<pid_t>(run.watcher->processId());
-        std::vector<pid_t> runProcesses = word_processor_detail::Descendants(watcher);
-        runProcesses.push_back(watcher);
-        const auto named = [&](const QByteArray& name) {
-            for (const pid_t pid : runProcesses)
-                if (QFile file(QStringLiteral("/proc/%1/comm").arg(pid));
-                    file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == name)
-                    return std::optional<pid_t>(pid);
-            return std::optional<pid_t>();
-        };
-        if (heldUp) {
-            const std::optional<pid_t> soffice = named("oosplash");
-            stopped = named("soffice.bin");
-            ASSERT_TRUE(soffice && stopped) << "no oosplash and soffice.bin among the conversion's processes";
+        // soffice.bin may end its conversion before it is held up: then the row is tried
+        // again, and fails only if it never gets there.
+        std::string notHeldUp;
+        bool stopped = false;
+        for (int attempt = 1; attempt <= 3 && !stopped; ++attempt) {
+            if (!notHeldUp.empty())
+                std::cout << "Try " << attempt - 1 << " held nothing up: " << notHeldUp << std::endl;
+            const QString work =
+                dir.filePath(QStringLiteral("x y/%1%2 папка/%3").arg(signal).arg(heldUp ? " held up" : "").arg(attempt));
+            ASSERT_TRUE(QDir().mkpath(work));
+            WordProcessorRun run = StartWordProcessor(QString::fromStdString(saved), work);
+            ASSERT_EQ(run.problem, "");
+            std::vector<std::unique_ptr<Process>> runProcesses;
+            const Process* holder = nullptr;
+            int heldSocket = -1;
+            const auto stopAnyway = qScopeGuard([&] {
+                if (holder)
+                    holder->Signal(SIGKILL);
+                if (run.watcher->state() != QProcess::NotRunning)
+                    StopWordProcessor(*run.watcher);
+                if (heldSocket >= 0)
+                    ::close(heldSocket);
+            });
+            QString socket;
             QByteArray inode;
-            for (const QString& socket : run.sockets)
-                if (inode.isEmpty())
-                    inode = ListeningSocketInode(socket);
-            ASSERT_FALSE(inode.isEmpty()) << "soffice.bin no longer listens";
-            heldSocket = HoldSocket(*stopped, inode);
-            if (heldSocket < 0 && (errno == EPERM || errno == EACCES || errno == ENOSYS)) {
-                PassOver("soffice.bin held up", std::string("this system lets no process hold another's socket: ") +
-                                                     strerror(errno));
-                continue;
+            Await(
+                [&] {
+                    for (const QString& candidate : run.sockets)
+                        if (inode.isEmpty() && !(inode = ListeningSocketInode(candidate)).isEmpty())
+                            socket = candidate;
+                    return !inode.isEmpty() || run.watcher->state() != QProcess::Running;
+                },
+                60000);
+            ASSERT_FALSE(inode.isEmpty()) << "soffice.bin never listened on a socket the watcher knows of: "
+                                          << run.sockets.join(", ").toStdString();
+            const auto watcher = static_cast<pid_t>(run.watcher->processId());
+            runProcesses.push_back(std::make_unique<Process>(watcher));
+            for (const pid_t pid : word_processor_detail::Descendants(watcher))
+                runProcesses.push_back(std::make_unique<Process>(pid));
+
+            if (heldUp) {
+                // soffice.bin stopped while it converts, its socket in /tmp, listed and held
+                // by the test, when soffice has ended on the signal: as the watcher finds it.
+                // The watcher adopts soffice.bin once soffice has gone, so its group is not
+                // orphaned, which would make the system wake it.
+                int fd = -1;
+                for (const auto& process : runProcesses)
+                    if (!holder && (fd = SocketDescriptor(process->pid(), inode)) >= 0)
+                        holder = process.get();
+                const QString output = work + "/out/saved.txt";
+                const Process* soffice = nullptr;
+                for (const auto& process : runProcesses)
+                    if (holder && process->pid() == ::getpgid(holder->pid()))
+                        soffice = process.get();
+                // A tracer, as strace, shows a stopped process as 't'.
+                const auto stoppedNow = [&] { return holder->State() == 'T' || holder->State() == 't'; };
+                const auto whyNotHeldUp = [&]() -> std::string {
+                    if (!stoppedNow())
+                        return "soffice.bin was not stopped";
+                    if (ListeningSocketInode(socket) != inode)
+                        return "soffice.bin's socket was no longer listed";
+                    if (QFileInfo(socket).isSymLink() || !QFileInfo::exists(socket))
+                        return "soffice.bin's socket file was gone";
+                    if (QFileInfo::exists(output))
+                        return "soffice.bin had written its output";
+                    return {};
+                };
+                if (!holder || !soffice || holder->Name() != "soffice.bin") {
+                    notHeldUp = "soffice.bin no longer held its socket";
+                    continue;
+                }
+                holder->Signal(SIGSTOP);
+                Await(stoppedNow, 5000);
+                if (notHeldUp = whyNotHeldUp(); !notHeldUp.empty())
+                    continue;
+                heldSocket = holder->Duplicate(fd);
+                if (heldSocket < 0 && (errno == EPERM || errno == EACCES || errno == ENOSYS)) {
+                    PassOver("soffice.bin held up", std::string("this system lets no process hold another's socket: ") +
+                                                         strerror(errno));
+                    stopped = true;
+                    continue;
+                }
+                ASSERT_GE(heldSocket, 0) << "soffice.bin's socket could not be held: " << strerror(errno);
+                soffice->Signal(signal);
+                if (!Await([&] { return soffice->Ended(); }, 10000)) {
+                    notHeldUp = "soffice did not end on the signal";
+                    continue;
+                }
+                if (notHeldUp = whyNotHeldUp(); !notHeldUp.empty()) {
+                    notHeldUp = "once soffice had ended, " + notHeldUp;
+                    continue;
+                }
             }
-            ASSERT_GE(heldSocket, 0) << "soffice.bin's socket could not be held: " << strerror(errno);
-            // Stopped only after soffice has gone: the system wakes the stopped processes of a
-            // group that soffice's end leaves orphaned (SIGHUP, then SIGCONT).
-            ::kill(*soffice, signal);
-            AwaitEnd({*soffice});
-            ::kill(*stopped, SIGSTOP);
+            stopped = true;
+            // The stop ends the test program too, and with it what reads the watcher's output.
+            run.watcher->closeReadChannel(QProcess::StandardOutput);
+            run.watcher->closeReadChannel(QProcess::StandardError);
+            for (const auto& process : runProcesses)
+                process->Signal(signal);
+            EXPECT_TRUE(run.watcher->waitForFinished(10000)) << "the watcher did not end within the ten seconds";
+            Await([&] { return std::all_of(runProcesses.begin(), runProcesses.end(), [](const auto& p) { return p->Ended(); }); },
+                  10000);
+            for (const auto& process : runProcesses)
+                EXPECT_TRUE(process->Ended()) << "process " << process->pid() << " runs on: " << process->CommandLine();
+            for (const QString& path : run.sockets)
+                EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) << path.toStdString() << " is left";
         }
-        // The stop ends the test program too, and with it what reads the watcher's output.
-        run.watcher->closeReadChannel(QProcess::StandardOutput);
-        run.watcher->closeReadChannel(QProcess::StandardError);
-        for (const pid_t pid : runProcesses)
-            ::kill(pid, signal);
-        EXPECT_TRUE(run.watcher->waitForFinished(10000)) << "the watcher did not end within the ten seconds";
-        AwaitEnd(runProcesses);
-        for (const pid_t pid : runProcesses)
-            EXPECT_FALSE(Runs(pid)) << "process " << pid << " runs on: " << commandLine(pid);
-        for (const QString& socket : run.sockets)
-            EXPECT_FALSE(QFileInfo::exists(socket) || QFileInfo(socket).isSymLink()) << socket.toStdString() << " is left";
+        EXPECT_TRUE(stopped) << "soffice.bin was never held up while it converted: " << notHeldUp;
     }
+}
+
+// The watcher signals soffice's process group by its number, and the system hands a number
+// on once its last process has ended and been reaped: the watcher must not signal it then,
+// however its stop falls. Shown in a PID namespace of the test's own, where the number can
+// be handed on at will: soffice's stand-in ends at once on the signal, while a socket the
+// watcher knows of stays held (by the test), as a slowly torn down soffice.bin holds it; as
+// soon as the number is free, a process unrelated to the conversion takes it.
+TEST(RtfRoundTripTest, AStopSignalsNoProcessThatTookTheConversionsNumber)
+{
+    // In the abstract namespace, which /proc/net/unix lists with a leading '@': nothing on disk.
+    const std::string socketName = "@linal-watcher-test-" + std::to_string(::getpid());
+    const int held = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(held, 0) << strerror(errno);
+    const auto closeSocket = qScopeGuard([&] { ::close(held); });
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, socketName.data() + 1, socketName.size() - 1);
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address),
+                     static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socketName.size())),
+              0)
+        << strerror(errno);
+    ASSERT_EQ(::listen(held, 1), 0) << strerror(errno);
+
+    // Root makes the namespace; another account, or a container's root, in a user namespace
+    // of its own where the system allows one.
+    QStringList unshare;
+    QString whyNot;
+    for (const QStringList& tried : {QStringList{"--pid", "--fork", "--mount-proc"},
+                                     QStringList{"--user", "--map-root-user", "--pid", "--fork", "--mount-proc"}}) {
+        QProcess probe;
+        probe.start("unshare", tried + QStringList{"true"});
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
+            unshare = tried;
+            break;
+        }
+        whyNot = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
+    }
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "no PID namespace can be made here: " << whyNot.toStdString();
+
+    // Inside the namespace: the watcher starts the stand-in, is signalled, and the number of
+    // the stand-in's group goes to a new process as soon as nothing holds it any more.
+    const char* scenario = R"sh(
+watcher=$1 socket=$2
+# The state and process group of a process that has not been reaped; fails once it has.
+state() { local line; read -r line 2>/dev/null < "/proc/$1/stat" || return 1; set -- ${line##*) }; echo "$1 $3"; }
+"$watcher" "$socket" -- sleep 60 &
+watching=$!
+group=
+for _ in {1..500}; do
+  for stat in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null < "$stat" || continue
+    set -- ${line##*) }
+    [ "$2" != "$watching" ] || [ "$3" != "${stat//[^0-9]/}" ] || group=$3
+  done
+  [ -z "$group" ] || break
+  sleep 0.01
+done
+[ -n "$group" ] || { echo "the stand-in never led a group of its own"; exit 1; }
+kill -TERM "$watching"
+for _ in {1..1000}; do state "$group" > /dev/null || break; sleep 0.01; done
+echo $((group - 1)) > /proc/sys/kernel/ns_last_pid
+setsid sleep 60 &
+taker=$!
+wait "$watching"
+sleep 0.2
+case $(state "$taker") in
+  "S $taker") echo "process $taker, group $group: it runs on" ;;
+  *) echo "process $taker, group $group: it was killed" ;;
+esac
+kill -KILL "$taker" 2>/dev/null
+)sh";
+    QProcess inNamespace;
+    inNamespace.start("unshare", unshare + QStringList{"bash", "-c", scenario, "scenario", word_processor_detail::Watcher(),
+                                                       QString::fromStdString(socketName)});
+    ASSERT_TRUE(inNamespace.waitForFinished(60000)) << "the scenario did not end";
+    const QString said = QString::fromUtf8(inNamespace.readAllStandardOutput()).trimmed();
+    const QString number = said.section(',', 0, 0).section(' ', 1, 1);
+    const QString group = said.section(',', 1, 1).section(':', 0, 0).section(' ', 2, 2);
+    EXPECT_EQ(number, group) << "the new process did not get the group's number: " << said.toStdString()
+                             << inNamespace.readAllStandardError().toStdString();
+    EXPECT_TRUE(said.endsWith("it runs on")) << said.toStdString();
 }

@@ -1,0 +1,36 @@
+#pragma once
+// Every process as /proc shows it now, read without starting a command.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct ProcessEntry {
+    pid_t pid;
+    char state; // 'Z' for a zombie, 'T' stopped
+    pid_t parent;
+    pid_t group;
+};
+
+inline std::vector<ProcessEntry> ProcessTable()
+{
+    std::vector<ProcessEntry> table;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The command's name, in parentheses, may hold blanks and parentheses itself.
+        const std::size_t end = line.rfind(')');
+        ProcessEntry process{static_cast<pid_t>(std::stol(name)), 0, 0, 0};
+        if (end != std::string::npos &&
+            std::sscanf(line.c_str() + end + 1, " %c %d %d", &process.state, &process.parent, &process.group) == 3)
+            table.push_back(process);
+    }
+    return table;
+}
