@@ -3,9 +3,9 @@
 # no link, "." or "..": a relative TMPDIR is taken from the folder this script was started
 # in. Every tool reads a relative TMPDIR from the folder it happens to work in, and Qt tidies
 # "<link>/.." away in the text, where the system goes to the link target's parent: as
-# spelled, one TMPDIR could name two folders. Refuses a TMPDIR that names no folder, and one
-# whose path the build tools cannot take; with --tests first, also one that the tests'
-# tools cannot take.
+# spelled, one TMPDIR could name two folders. Refuses a TMPDIR that names no folder it can
+# reach, one whose path is not UTF-8, which Qt cannot read, and one whose path the build
+# tools cannot take; with --tests first, also one that the tests' tools cannot take.
 set -euo pipefail
 # CMake's check of the compiler loses its findings on these (find_package then fails as if
 # a library were not installed), and the compiler leaves its temporary files behind on a '=';
@@ -18,12 +18,29 @@ fi
 if [ -n "${TMPDIR:-}" ]; then
   spelled=$TMPDIR
   [[ "$spelled" == /* ]] || spelled="$PWD/$spelled"
-  # The x keeps a line break that ends the folder's name, which $( ) would drop.
-  if ! folder=$(realpath -e -- "$TMPDIR" 2>/dev/null && echo x) || ! [ -d "${folder%$'\n'x}" ]; then
-    echo "The temporary folder TMPDIR names does not exist: $spelled" >&2
+  # The x keeps a line break that ends the folder's name, which $( ) would drop. On a
+  # failure, what is kept ends with the system's reason, in English whatever the locale: a
+  # folder on the way that this account may not search hides one that may well be there.
+  if ! folder=$(LC_ALL=C realpath -e -- "$TMPDIR" 2>&1 && echo x); then
+    case "${folder##*: }" in
+      "No such file or directory" | "Not a directory")
+        echo "The temporary folder TMPDIR names does not exist: $spelled" >&2 ;;
+      *) echo "The temporary folder TMPDIR names cannot be reached (${folder##*: }): $spelled" >&2 ;;
+    esac
     exit 1
   fi
   folder=${folder%$'\n'x}
+  if ! [ -d "$folder" ]; then
+    echo "TMPDIR names a file that is not a folder: $spelled" >&2
+    exit 1
+  fi
+  # Qt reads each byte that is not UTF-8 as another character: every Qt program would look
+  # for a folder that is not there. Shown as bash quotes it, which a terminal can show.
+  if ! printf '%s' "$folder" | iconv -f UTF-8 -t UTF-8 > /dev/null 2>&1; then
+    shown=$(LC_ALL=C.UTF-8 printf %q "$folder")
+    echo "The path of the temporary folder TMPDIR names is not UTF-8, the only encoding Qt reads file names in: $shown" >&2
+    exit 1
+  fi
   for character in "${refused[@]}"; do
     [[ "$folder" == *"$character"* ]] || continue
     case "$character" in
