@@ -33,18 +33,37 @@ guard='
       [ "$4" != "$$" ] || [ "$1" = Z ] || { stat=${stat%/stat}; alive+=("${stat#/proc/}"); }
     done
   }
+  # Stops every live process of the session, also those started meanwhile, into `frozen`.
+  freeze() {
+    local pid round
+    frozen=()
+    for round in 1 2 3 4 5 6 7 8 9 10; do
+      session
+      local new=()
+      for pid in "${alive[@]}"; do [[ " ${frozen[*]} " == *" $pid "* ]] || new+=("$pid"); done
+      ((${#new[@]} > 0)) || return 0
+      kill -STOP "${new[@]}" 2>/dev/null
+      frozen+=("${new[@]}")
+    done
+  }
+  # Every process is stopped before any gets the signal, and let go once all have it: a
+  # script'"'"'s bash that sees its command end before its own signal reaches it reports the
+  # command killed ("line 16: 4242 Hangup  ctest ..."), on the error output it shares with
+  # the command, and /proc lists a child before its parent as often as not ("12345" comes
+  # before "9876").
   stop() {
     trap "" INT TERM HUP USR1
-    # bash would report each process killed on the error output it shares with the command.
+    # Nor may this bash report what it kills.
     exec 2>/dev/null
     local patience=$((SECONDS + 10))
-    session
-    kill -s "$1" "${alive[@]}" 2>/dev/null
+    freeze
+    kill -s "$1" "${frozen[@]}"
+    kill -CONT "${frozen[@]}"
     while session; ((${#alive[@]} > 0 && SECONDS < patience)); do sleep 0.1; done
-    # A process not yet killed may start another meanwhile.
     for _ in 1 2 3 4 5 6 7 8 9 10; do
       ((${#alive[@]} > 0)) || break
-      kill -KILL "${alive[@]}" 2>/dev/null
+      freeze
+      kill -KILL "${frozen[@]}"
       sleep 0.1
       session
     done

@@ -158,5 +158,55 @@ for row in "INT|check|" "TERM|check|" "HUP|check|" "KILL|check|" "KILL|group|" "
   fi
 done
 
+# A script's bash reported its command killed by the stop ("line 5: 10 Hangup  sleep 60",
+# "Terminated") on the error output it shares with the check, when the signal reached the
+# command before it reached the bash: /proc lists a child before its parent as often as not
+# ("12345" comes before "9876"). Shown in a PID namespace of the test's own, where the
+# command is numbered below a thousand other processes of the session and the script above
+# them: the stop says the verdict and nothing else.
+namespace=()
+for tried in "--pid --fork --mount-proc" "--user --map-root-user --pid --fork --mount-proc"; do
+  read -ra options <<< "$tried"
+  if why=$(unshare "${options[@]}" true 2>&1); then
+    namespace=(unshare "${options[@]}")
+    break
+  fi
+done
+cat > "$work/numbered.sh" <<'STEPS'
+echo 99 > /proc/sys/kernel/ns_last_pid
+( for _ in {1..1000}; do sleep 60 & done )
+echo 9 > /proc/sys/kernel/ns_last_pid
+echo > "$HOME/started"
+sleep 60
+echo > "$HOME/ran on"
+STEPS
+for signal in HUP TERM; do
+  name="SIG$signal to the check, a command numbered below its script"
+  if [ ${#namespace[@]} -eq 0 ]; then
+    echo "[ PASSED OVER ] $name: no PID namespace can be made here: $why"
+    continue
+  fi
+  home="$work/$name"
+  mkdir -p -- "$home/.config"
+  "${namespace[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/numbered.sh" \
+    > "$home/said" 2>&1 &
+  outside=$!
+  for _ in $(seq 200); do [ -e "$home/started" ] && break; sleep 0.05; done
+  checker=
+  for stat in /proc/[0-9]*/stat; do
+    read -r line 2>/dev/null < "$stat" || continue
+    set -- ${line##*) }
+    [ "$2" != "$outside" ] || { checker=${stat%/stat}; checker=${checker#/proc/}; }
+  done
+  kill -s "$signal" "$checker"
+  status=0
+  wait "$outside" 2>/dev/null || status=$?
+  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
+  [ ! -e "$home/ran on" ] || fail "$name: the command ran on"
+  [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
+    [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
+    [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+done
+
 [ "$failures" -eq 0 ] && echo "The Qt settings check said what happened in every case"
 exit $((failures > 0))
