@@ -36,11 +36,12 @@ guard='
   # Stops every live process of the session, also those started meanwhile, into `frozen`.
   freeze() {
     local pid round
+    local -A stopped=()
     frozen=()
     for round in 1 2 3 4 5 6 7 8 9 10; do
       session
       local new=()
-      for pid in "${alive[@]}"; do [[ " ${frozen[*]} " == *" $pid "* ]] || new+=("$pid"); done
+      for pid in "${alive[@]}"; do [ -n "${stopped[$pid]:-}" ] || { new+=("$pid"); stopped[$pid]=1; }; done
       ((${#new[@]} > 0)) || return 0
       kill -STOP "${new[@]}" 2>/dev/null
       frozen+=("${new[@]}")

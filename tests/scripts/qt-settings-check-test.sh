@@ -172,9 +172,10 @@ for tried in "--pid --fork --mount-proc" "--user --map-root-user --pid --fork --
     break
   fi
 done
+# perl forks the thousand in a fraction of the time bash takes to.
 cat > "$work/numbered.sh" <<'STEPS'
 echo 99 > /proc/sys/kernel/ns_last_pid
-( for _ in {1..1000}; do sleep 60 & done )
+perl -e 'for (1..1000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 60; exit } }'
 echo 9 > /proc/sys/kernel/ns_last_pid
 echo > "$HOME/started"
 sleep 60
