@@ -165,7 +165,8 @@ done
 # command is numbered below a thousand other processes of the session and the script above
 # them: the stop says the verdict and nothing else.
 namespace=()
-for tried in "--pid --fork --mount-proc" "--user --map-root-user --pid --fork --mount-proc"; do
+# --kill-child: a namespace whose unshare the test kills ends with it.
+for tried in "--pid --fork --mount-proc --kill-child" "--user --map-root-user --pid --fork --mount-proc --kill-child"; do
   read -ra options <<< "$tried"
   if why=$(unshare "${options[@]}" true 2>&1); then
     namespace=(unshare "${options[@]}")
@@ -193,12 +194,19 @@ for signal in HUP TERM; do
     > "$home/said" 2>&1 &
   outside=$!
   for _ in $(seq 200); do [ -e "$home/started" ] && break; sleep 0.05; done
+  # The check is what unshare started.
   checker=
   for stat in /proc/[0-9]*/stat; do
     read -r line 2>/dev/null < "$stat" || continue
     set -- ${line##*) }
     [ "$2" != "$outside" ] || { checker=${stat%/stat}; checker=${checker#/proc/}; }
   done
+  if [ ! -e "$home/started" ] || [ -z "$checker" ]; then
+    fail "$name: the steps never started: $(cat "$home/said")"
+    kill -KILL "$outside"
+    wait "$outside" 2>/dev/null
+    continue
+  fi
   kill -s "$signal" "$checker"
   status=0
   wait "$outside" 2>/dev/null || status=$?

@@ -1,4 +1,5 @@
 #include "tests/support/PassOver.h"
+#include "tests/support/ProcessTable.h"
 #include "tests/support/WordProcessorText.h"
 #include "ui/RichLines.h"
 #include <QDir>
@@ -29,23 +30,8 @@ using ui::Alignment;
 
 namespace {
 
-// Whether `pid` still runs: one that ended stays a zombie until its parent, or the process
-// that takes over orphans, reaps it.
-bool Runs(pid_t pid)
-{
-    QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
-    return state.open(QIODevice::ReadOnly) && !state.readAll().contains(") Z ");
-}
-
-// Gives `pids` the ten seconds a stopped test run gives what it stops.
-void AwaitEnd(const std::vector<pid_t>& pids)
-{
-    for (int waited = 0; waited < 100 && std::any_of(pids.begin(), pids.end(), Runs); ++waited)
-        QThread::msleep(100);
-}
-
-// A process of the conversion, held by a pidfd: signalled through it, a process that ended
-// is never mistaken for one the system gave its number meanwhile.
+// A process the test started, held by a pidfd: signalled and watched through it, a process
+// that ended is never mistaken for one the system gave its number meanwhile.
 class Process {
 public:
     explicit Process(pid_t pid) : pid_(pid), handle_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
@@ -64,15 +50,11 @@ public:
         pollfd ended{handle_, POLLIN, 0};
         return handle_ < 0 || ::poll(&ended, 1, 0) == 1;
     }
-    // Its state as /proc shows it ('T' stopped); 'Z' once it has ended.
+    // Its state as /proc shows it; 'Z' once it has ended.
     char State() const
     {
-        if (Ended())
-            return 'Z';
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid_));
-        const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        const qsizetype end = line.lastIndexOf(')');
-        return end >= 0 && end + 2 < line.size() ? line[end + 2] : 'Z';
+        const std::optional<ProcessEntry> entry = ReadProcessEntry(pid_);
+        return Ended() || !entry ? 'Z' : entry->state;
     }
     QByteArray Name() const
     {
@@ -224,9 +206,10 @@ TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
               "LibreOffice did not end in time");
     QFile started(dir.filePath("started"));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
-    const pid_t pid = started.readAll().trimmed().toInt();
-    AwaitEnd({pid});
-    EXPECT_FALSE(Runs(pid)) << "what soffice started, pid " << pid << ", runs on";
+    const Process process(started.readAll().trimmed().toInt());
+    // The ten seconds a stopped test run gives what it stops.
+    EXPECT_TRUE(Await([&] { return process.Ended(); }, 10000))
+        << "what soffice started, pid " << process.pid() << ", runs on";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up"))) << "soffice killed what it started before it cleaned up";
 }
 
