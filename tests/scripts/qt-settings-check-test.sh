@@ -2,8 +2,9 @@
 # The test command's check of the account's Qt settings, on homes made for each case: it
 # speaks after a failing or stopped command too, follows a link to the file Qt writes
 # into, takes no new settings folder for a change, fails a file it cannot read or cannot
-# see for a folder it may not search, takes a home's path whole whatever it holds, and
-# leaves nothing of the command running however the check ends.
+# see for a folder it may not search, takes a home's path whole whatever it holds, leaves
+# nothing of the command running however the check ends, and does not start where it could
+# not end the command.
 set -uo pipefail
 check="$(realpath -- "$1")/with-qt-settings-check.sh"
 # Absolute, also when the test's own TMPDIR is not: the cases work from other folders.
@@ -77,11 +78,35 @@ if [ "$status" -ne 0 ]; then
   echo "$output" | sed 's/^/    /' >&2
 fi
 
-# Every way of stopping the check ends all of its command's session, in one order: each
+# In a PID namespace whose /proc is the system's, as `unshare --pid --fork` makes one, the
+# guard would find none of the run's processes: the check refuses to start, and says why.
+name="a PID namespace whose /proc is another's"
+foreign=()
+for tried in "--pid --fork --kill-child" "--user --map-root-user --pid --fork --kill-child"; do
+  read -ra options <<< "$tried"
+  if why=$(unshare "${options[@]}" true 2>&1); then
+    foreign=(unshare "${options[@]}")
+    break
+  fi
+done
+if [ ${#foreign[@]} -eq 0 ]; then
+  echo "[ PASSED OVER ] $name: no PID namespace can be made here: $why"
+else
+  home="$work/$name"
+  mkdir -p -- "$home/.config"
+  status=0
+  output=$("${foreign[@]}" env -u XDG_CONFIG_HOME HOME="$home" bash "$check" touch "$home/ran" 2>&1) || status=$?
+  [ "$status" -eq 1 ] && [ "$output" = "The tests will not start here: /proc shows the processes of another PID namespace than the one they run in, or none, so a stop could not end them. Mount a /proc of this namespace first, as unshare --mount-proc does." ] ||
+    fail "$name: status $status, said $output"
+  [ ! -e "$home/ran" ] || fail "$name: the command ran"
+fi
+
+# Every way of stopping the check ends all of what its command started, in one order: each
 # process is asked to end (make then deletes the file it had half written, which the next
-# build would take as made), also one in a process group of its own, and nothing runs on:
-# what goes on when asked is killed after the guard's patience. Ctrl-C, a closed terminal or a cancelled job reach the check: the verdict still comes, and
-# the status tells the signal. A SIGKILL to the check alone, or to the group it was started
+# build would take as made), also one in a process group or a session of its own, and
+# nothing runs on: what goes on when asked is killed after the guard's patience. Ctrl-C, a
+# closed terminal or a cancelled job reach the check: the verdict still comes, and the
+# status tells the signal. A SIGKILL to the check alone, or to the group it was started
 # in (a runner's hard stop, timeout -s KILL), leaves no verdict. The guard that stops the
 # session prints nothing of its own, also while other processes of the machine come and go.
 # The check leads a group of its own here, so the test stays out of it, and takes Ctrl-C
@@ -91,7 +116,11 @@ cat > "$work/steps.sh" <<'STEPS'
 # A step and its child in a process group of its own: each notes its pid and that it was
 # asked to end, and would note that it ran on. The step notes its session, whose leader is
 # the check's guard. Stubborn ones, as a LibreOffice converting on a busy machine, go on
-# when asked, starting process after process, and must be killed.
+# when asked, starting process after process, and must be killed. The others wait until
+# asked, however long the machine takes to ask them. Each waits for its commands in the
+# background: a bash reports a command in the foreground that dies of a signal it traps
+# itself ("Hangup"), as no script of the tests does. The first command's name, as /proc
+# shows it, holds a line break, and bash leaves Ctrl-C ignored in it, which env sets back.
 stubborn=$1
 run() {
   if [ "$stubborn" = stubborn ]; then
@@ -100,11 +129,13 @@ run() {
     trap 'echo > "$HOME/$1 asked"; exit 143' INT TERM HUP
   fi
   echo "$BASHPID" > "$HOME/$1.pid"
-  sleep 3 & wait
-  while [ "$stubborn" = stubborn ]; do sleep 0.2; done
+  env --default-signal=INT "$SLEEPER" 60 &
+  echo "$!" > "$HOME/$1 command.pid"
+  wait
+  while [ "$stubborn" = stubborn ]; do sleep 0.2 & wait "$!"; done
   echo > "$HOME/$1 ran on"
 }
-read -r stat < "/proc/$$/stat"
+read -r -d '' stat < "/proc/$$/stat"
 set -- ${stat##*) }
 echo "$4" > "$HOME/session"
 set -m
@@ -112,37 +143,86 @@ run child &
 set +m
 run step
 STEPS
+# Steps that run a check of their own, as this test's rows do: the inner check leads a
+# session of its own, and its guard another, both outside the session of the outer check's
+# guard. They note the session they run in, whose leader is the outer guard, and the inner
+# steps what steps.sh notes, in the inner home.
+cat > "$work/nested.sh" <<'STEPS'
+check=$1 steps=$2 stubborn=$3
+read -r -d '' stat < "/proc/$$/stat"
+set -- ${stat##*) }
+echo "$4" > "$HOME/session"
+mkdir -p -- "$HOME/inner/.config"
+echo "[FileDialog]" > "$HOME/inner/.config/QtProject.conf"
+HOME="$HOME/inner" setsid bash "$check" bash "$steps" "$stubborn" > "$HOME/inner/said" 2>&1 &
+echo "$!" > "$HOME/inner/check.pid"
+wait
+STEPS
+export SLEEPER="$work/line"$'\n'"break"
+cp -- "$(command -v sleep)" "$SLEEPER"
 # Whether a process runs: one that ended may stay a zombie a while, as its parent is gone.
 running() {
-  local stat
-  read -r stat 2>/dev/null < "/proc/$1/stat" || return 1
+  local stat=
+  read -r -d '' stat 2>/dev/null < "/proc/$1/stat"
+  [ -n "$stat" ] || return 1
   set -- ${stat##*) }
   [ "$1" != Z ]
 }
-for row in "INT|check|" "TERM|check|" "HUP|check|" "KILL|check|" "KILL|group|" "HUP|check|stubborn"; do
-  IFS='|' read -r signal target stubborn <<< "$row"
-  name="SIG$signal to the $target${stubborn:+, $stubborn steps}"
+# The rows' checks, and the namespaces below, go with this test however it ends, also when it
+# is killed: each leads a session of its own, which no stop of the test reaches.
+with_the_test=(setpriv --pdeathsig KILL)
+# signal, what it is sent to, and the steps: "plain", "stubborn", or "nested" (steps that run
+# a check of their own) with the inner steps' kind.
+for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|plain" "KILL|group|plain" \
+           "HUP|check|stubborn" "INT|check|nested plain" "HUP|check|nested stubborn" "KILL|check|nested plain"; do
+  IFS='|' read -r signal target steps <<< "$row"
+  case "$steps" in
+    plain) name="SIG$signal to the $target" ;;
+    stubborn) name="SIG$signal to the $target, stubborn steps" ;;
+    nested*) name="SIG$signal to the $target, steps that run a check of their own with ${steps#nested } steps" ;;
+  esac
   home="$work/$name"
   mkdir -p -- "$home/.config"
   echo "[FileDialog]" > "$home/.config/QtProject.conf"
-  setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/steps.sh" "$stubborn" > "$home/said" 2>&1 &
+  # Where the steps that note their processes run.
+  noted=$home
+  command=(bash "$work/steps.sh" "$steps")
+  if [[ "$steps" == nested* ]]; then
+    noted="$home/inner"
+    command=(bash "$work/nested.sh" "$check" "$work/steps.sh" "${steps#nested }")
+  fi
+  "${with_the_test[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" "${command[@]}" \
+    > "$home/said" 2>&1 &
   checker=$!
-  for _ in $(seq 100); do [ -s "$home/step.pid" ] && [ -s "$home/child.pid" ] && [ -s "$home/session" ] && break; sleep 0.1; done
+  for _ in $(seq 200); do
+    [ -s "$home/session" ] && [ -s "$noted/step command.pid" ] && [ -s "$noted/child command.pid" ] &&
+      [ -s "$noted/session" ] && break
+    sleep 0.1
+  done
   # Processes elsewhere that end while the guard looks through /proc.
   (while :; do /bin/true; done) &
   churn=$!
   if [ "$target" = group ]; then kill -s "$signal" -- "-$checker"; else kill -s "$signal" "$checker"; fi
   status=0
   wait "$checker" 2>/dev/null || status=$?
+  # Every process of the steps has ended by the time the check has: its guard waits for them.
+  # Only a check that was killed does not wait for its guard.
   guard=$(cat "$home/session")
-  for _ in $(seq 150); do running "$guard" || break; sleep 0.1; done
+  if [ "$signal" = KILL ]; then
+    for _ in $(seq 150); do running "$guard" || break; sleep 0.1; done
+  fi
   kill "$churn"
   wait "$churn" 2>/dev/null
   ! running "$guard" || fail "$name: the guard runs on"
+  left=()
+  [ "$noted" = "$home" ] || left=("inner check|$(cat "$noted/check.pid")" "inner guard|$(cat "$noted/session")")
   for process in step child; do
-    [ -e "$home/$process asked" ] || fail "$name: the $process was not asked to end"
-    [ ! -e "$home/$process ran on" ] || fail "$name: the $process ran on"
-    pid=$(cat "$home/$process.pid")
+    [ -e "$noted/$process asked" ] || fail "$name: the $process was not asked to end"
+    [ ! -e "$noted/$process ran on" ] || fail "$name: the $process ran on"
+    left+=("$process|$(cat "$noted/$process.pid")" "$process's command|$(cat "$noted/$process command.pid")")
+  done
+  for entry in "${left[@]}"; do
+    IFS='|' read -r process pid <<< "$entry"
     if running "$pid"; then
       fail "$name: the $process outlived the check"
       kill -KILL "$pid"
@@ -158,22 +238,24 @@ for row in "INT|check|" "TERM|check|" "HUP|check|" "KILL|check|" "KILL|group|" "
   fi
 done
 
-# A script's bash reported its command killed by the stop ("line 5: 10 Hangup  sleep 60",
-# "Terminated") on the error output it shares with the check, when the signal reached the
-# command before it reached the bash: /proc lists a child before its parent as often as not
-# ("12345" comes before "9876"). Shown in a PID namespace of the test's own, where the
-# command is numbered below a thousand other processes of the session and the script above
-# them: the stop says the verdict and nothing else.
+# Shown in a PID namespace of the test's own, where processes are numbered at will, so that
+# the order /proc lists them in is the one that goes wrong. The namespace goes with its
+# unshare, and that with the test.
 namespace=()
 # --kill-child: a namespace whose unshare the test kills ends with it.
 for tried in "--pid --fork --mount-proc --kill-child" "--user --map-root-user --pid --fork --mount-proc --kill-child"; do
   read -ra options <<< "$tried"
   if why=$(unshare "${options[@]}" true 2>&1); then
-    namespace=(unshare "${options[@]}")
+    namespace=("${with_the_test[@]}" unshare "${options[@]}")
     break
   fi
 done
-# perl forks the thousand in a fraction of the time bash takes to.
+# A script's bash reported its command killed by the stop ("line 5: 10 Hangup  sleep 60",
+# "Terminated") on the error output it shares with the check, when the signal reached the
+# command before it reached the bash: /proc lists a child before its parent as often as not
+# ("12345" comes before "9876"). Here the command is numbered below a thousand other
+# processes of the session and the script above them: the stop says the verdict and nothing
+# else. perl forks the thousand in a fraction of the time bash takes to.
 cat > "$work/numbered.sh" <<'STEPS'
 echo 99 > /proc/sys/kernel/ns_last_pid
 perl -e 'for (1..1000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 60; exit } }'
@@ -182,22 +264,58 @@ echo > "$HOME/started"
 sleep 60
 echo > "$HOME/ran on"
 STEPS
-for signal in HUP TERM; do
-  name="SIG$signal to the check, a command numbered below its script"
+# A process group whose only link to the other groups of its session is the process that
+# started it: once that has ended, the system wakes the group with SIGHUP and SIGCONT if it
+# finds a process of it stopped, as the guard stops every process before it signals it.
+# Woken so before the guard's own signal came, a script's bash reported its command killed
+# ("line 6: 4242 Killed  sleep 0.2"), or its command died of that SIGHUP ("Hangup"). Here the
+# step is numbered 2000, its child, which leads the group, 9000, and a thousand processes of
+# the session lie between them, as /proc lists them. The child notes that it was asked to
+# end, and a SIGHUP, which only the system sends here; perl runs its handlers in the order of
+# the signals' numbers, so a SIGHUP that comes with the guard's SIGTERM is noted first.
+# Stubborn, the step, the child and the thousand go on when asked, and the guard kills them.
+cat > "$work/orphaned.sh" <<'STEPS'
+stubborn=$1
+echo 1999 > /proc/sys/kernel/ns_last_pid
+(
+  [ "$stubborn" != stubborn ] || trap '' TERM
+  echo 2999 > /proc/sys/kernel/ns_last_pid
+  perl -e 'for (1..1000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 60; exit } }'
+  echo 8999 > /proc/sys/kernel/ns_last_pid
+  perl -MPOSIX -e '
+    my ($home, $stubborn) = @ARGV;
+    sub note { open(my $file, ">", "$home/$_[0]") or die "$home/$_[0]: $!" }
+    $SIG{TERM} = sub { note("asked"); exit 143 if $stubborn ne "stubborn" };
+    $SIG{HUP} = sub { note("woken by SIGHUP") };
+    POSIX::setpgid(0, 0) or die "setpgid: $!";
+    note("started");
+    sleep 1 while 1;' "$HOME" "$stubborn" &
+  wait
+) &
+wait
+STEPS
+for row in "HUP|numbered|a command numbered below its script" "TERM|numbered|a command numbered below its script" \
+           "TERM|orphaned|a step that ends on it, its child's group numbered above a thousand others" \
+           "TERM|orphaned stubborn|stubborn steps, the child's group numbered above a thousand others"; do
+  IFS='|' read -r signal script description <<< "$row"
+  name="SIG$signal to the check, $description"
   if [ ${#namespace[@]} -eq 0 ]; then
     echo "[ PASSED OVER ] $name: no PID namespace can be made here: $why"
     continue
   fi
   home="$work/$name"
   mkdir -p -- "$home/.config"
-  "${namespace[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" bash "$work/numbered.sh" \
-    > "$home/said" 2>&1 &
+  read -ra command <<< "$script"
+  "${namespace[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" \
+    bash "$check" bash "$work/${command[0]}.sh" "${command[@]:1}" > "$home/said" 2>&1 &
   outside=$!
   for _ in $(seq 200); do [ -e "$home/started" ] && break; sleep 0.05; done
   # The check is what unshare started.
   checker=
   for stat in /proc/[0-9]*/stat; do
-    read -r line 2>/dev/null < "$stat" || continue
+    line=
+    read -r -d '' line 2>/dev/null < "$stat"
+    [ -n "$line" ] || continue
     set -- ${line##*) }
     [ "$2" != "$outside" ] || { checker=${stat%/stat}; checker=${checker#/proc/}; }
   done
@@ -212,6 +330,10 @@ for signal in HUP TERM; do
   wait "$outside" 2>/dev/null || status=$?
   [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
   [ ! -e "$home/ran on" ] || fail "$name: the command ran on"
+  if [ "${command[0]}" = orphaned ]; then
+    [ -e "$home/asked" ] || fail "$name: the child was not asked to end"
+    [ ! -e "$home/woken by SIGHUP" ] || fail "$name: the system woke the child's group with SIGHUP"
+  fi
   [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
     [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
     [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
