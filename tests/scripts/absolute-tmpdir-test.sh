@@ -4,8 +4,9 @@
 # relative one taken from the folder the command was started in, also one reached through
 # a link, where ".." leads to the link target's parent. They refuse, with a sentence that
 # gives the true reason and before anything runs, a TMPDIR that names no folder they can
-# reach, one whose path is not UTF-8 and one whose path the build tools cannot take, and the
-# test command one that the tests' tools cannot take. Their steps work in the clone they
+# reach, one whose path is not UTF-8, one the account may not enter or write in and one whose
+# path the build tools cannot take, and the test command one that the tests' tools cannot
+# take. Their steps work in the clone they
 # were started from, also when it was reached by ".." after a link. Each command is started
 # here as a tester may start it: by a relative path that begins with a dash, from a copy of
 # the scripts whose steps only change to their clone, as the real ones do, and say where
@@ -30,6 +31,11 @@ touch -- "$started/a file"
 # Latin-1, as an older system may have named a folder; and a UTF-8 link to it.
 mkdir -m 0700 -- "$started/caf"$'\xe9'" tmp"
 ln -s -- "caf"$'\xe9'" tmp" "$started/café link"
+# Beyond U+10FFFF, which no UTF-8 reader takes; and beyond the first 65536 characters, which
+# every one does.
+mkdir -p -- "$started/big"$'\xf4\x90\x80\x80'" tmp" "$started/"$'\xf0\x9f\x98\x80'" tmp"
+mkdir -m 0600 -- "$started/closed to it"
+mkdir -m 0555 -- "$started/read-only"
 mkdir -p -- "$started/closed/tmp"
 chmod 000 -- "$started/closed"
 ln -s -- loop "$started/loop"
@@ -76,12 +82,18 @@ cases=(
   "a link that leads to itself|@started|loop|1|The temporary folder TMPDIR names cannot be reached (Too many levels of symbolic links): @started/loop"
   "not UTF-8|@started|caf"$'\xe9'" tmp|1|The path of the temporary folder TMPDIR names is not UTF-8, the only encoding Qt reads file names in: @latin1"
   "not UTF-8, by a UTF-8 link|@started|café link|1|The path of the temporary folder TMPDIR names is not UTF-8, the only encoding Qt reads file names in: @latin1"
+  "not UTF-8, beyond U+10FFFF|@started|big"$'\xf4\x90\x80\x80'" tmp|1|The path of the temporary folder TMPDIR names is not UTF-8, the only encoding Qt reads file names in: @big"
+  "UTF-8 beyond U+FFFF|@started|"$'\xf0\x9f\x98\x80'" tmp|0|@started/"$'\xf0\x9f\x98\x80'" tmp"
+  "a folder it may not enter|@started|closed to it|1|This account may not enter the temporary folder TMPDIR names: @started/closed to it"
+  "a folder it may not write in|@started|read-only|1|This account may not write in the temporary folder TMPDIR names: @started/read-only"
 )
 # The Latin-1 folder as a terminal can show it, as bash quotes it: the test's own TMPDIR may
 # hold what bash quotes too.
 latin1=$(LC_ALL=C.UTF-8 printf %q "$started/caf"$'\xe9'" tmp")
+big=$(LC_ALL=C.UTF-8 printf %q "$started/big"$'\xf4\x90\x80\x80'" tmp")
 at() {
   local path=${1//@latin1/"$latin1"}
+  path=${path//@big/"$big"}
   path=${path//@work/"$work"}
   path=${path//@started/"$started"}
   echo "${path//@linked/"$work/linked"}"
