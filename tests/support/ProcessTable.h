@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -19,9 +20,8 @@ struct ProcessEntry {
 inline std::optional<ProcessEntry> ReadProcessEntry(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // The command's name, in parentheses, may hold blanks and parentheses itself.
+    // Whole: the command's name, in parentheses, may hold blanks, parentheses and line breaks.
+    const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
     const std::size_t end = line.rfind(')');
     ProcessEntry process{pid, 0, 0, 0};
     if (end == std::string::npos ||

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/syscall.h>
 #include <sys/types.h>
@@ -140,15 +141,23 @@ inline void StopWordProcessor(QProcess& watcher)
     // Held by pidfds (glibc 2.36 declares no C++ wrappers for them), so that a number the
     // system hands on meanwhile is never hit. What soffice started is asked first, and
     // soffice only once that has ended: soffice answers a TERM by killing soffice.bin
-    // outright, which then leaves its temporary folder behind.
+    // outright, which then leaves its temporary folder behind. soffice is the watcher's
+    // child that leads its group; what soffice started may be the watcher's child too, as the
+    // watcher adopts it once soffice has ended.
     const auto open = [](pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); };
-    const std::vector<pid_t> tree = word_processor_detail::Descendants(static_cast<pid_t>(watcher.processId()));
-    const int soffice = tree.empty() ? -1 : open(tree.front());
+    const auto watcherPid = static_cast<pid_t>(watcher.processId());
+    int soffice = -1;
     std::vector<int> started;
-    if (!tree.empty())
-        for (const pid_t pid : word_processor_detail::Descendants(tree.front()))
-            if (const int handle = open(pid); handle >= 0)
-                started.push_back(handle);
+    for (const pid_t pid : word_processor_detail::Descendants(watcherPid)) {
+        const std::optional<ProcessEntry> entry = ReadProcessEntry(pid);
+        const int handle = entry ? open(pid) : -1;
+        if (handle < 0)
+            continue;
+        if (soffice < 0 && entry->parent == watcherPid && entry->group == pid)
+            soffice = handle;
+        else
+            started.push_back(handle);
+    }
     for (const int handle : started)
         ::syscall(SYS_pidfd_send_signal, handle, SIGTERM, nullptr, 0);
     // soffice ends by itself once soffice.bin has, and the watcher with it.
@@ -161,6 +170,12 @@ inline void StopWordProcessor(QProcess& watcher)
     for (const int handle : started) {
         ::syscall(SYS_pidfd_send_signal, handle, SIGKILL, nullptr, 0);
         ::close(handle);
+    }
+    // Asked, the watcher ends its group and removes the sockets, which a killed soffice.bin
+    // leaves; it would wait for as long as anything else held one.
+    if (watcher.state() != QProcess::NotRunning) {
+        watcher.terminate();
+        watcher.waitForFinished(10000);
     }
     watcher.kill();
     watcher.waitForFinished();

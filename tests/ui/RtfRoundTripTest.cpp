@@ -183,34 +183,69 @@ TEST(RtfRoundTripTest, WordProcessorReadsEverySavedLineExactly)
 }
 
 // A LibreOffice that does not end is stopped with what it started: soffice starts
-// soffice.bin, which otherwise runs on after the test program. As soffice does, the stand-in
-// answers a TERM by killing what it started outright; what it started needs a moment to
-// clean up, as soffice.bin removes its temporary folder.
+// soffice.bin, which otherwise runs on after the test program. As soffice does, the first
+// stand-in answers a TERM by killing what it started outright; what it started needs a
+// moment to clean up, as soffice.bin removes its temporary folder. The second stand-in has
+// ended by the time the conversion is stopped, and left soffice.bin listening at its socket
+// in /tmp, converting for good: the watcher has adopted it, and a killed soffice.bin leaves
+// its socket file behind.
 TEST(RtfRoundTripTest, AWordProcessorThatHangsGoesWithAllItStarted)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile standIn(dir.filePath("soffice"));
-    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
-    standIn.write("#!/bin/sh\n"
-                  "sh -c 'trap \"sleep 0.5; touch cleaned-up; exit\" TERM; while :; do sleep 0.1; done' &\n"
-                  "echo $! > started\n"
-                  "trap 'kill -KILL $!; exit 1' TERM\n"
-                  "wait\n");
-    standIn.close();
-    ASSERT_TRUE(standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner));
+    const struct {
+        const char* name;
+        const char* standIn; // %1: the socket soffice.bin listens at
+        bool cleansUp;
+    } rows[] = {
+        {"soffice waits for what it started",
+         "#!/bin/sh\n"
+         "sh -c 'trap \"sleep 0.5; touch cleaned-up; exit\" TERM; while :; do sleep 0.1; done' &\n"
+         "echo $! > started\n"
+         "trap 'kill -KILL $!; exit 1' TERM\n"
+         "wait\n",
+         true},
+        {"soffice has ended, soffice.bin listens and converts for good",
+         "#!/bin/sh\n"
+         "perl -MSocket -MIO::Socket::UNIX -e '\n"
+         "  my $socket = IO::Socket::UNIX->new(Type => SOCK_STREAM, Local => $ARGV[0], Listen => 1) or die \"$ARGV[0]: $!\";\n"
+         "  open(my $file, \">\", \"listening\") or die \"listening: $!\";\n"
+         "  close($file);\n"
+         "  sleep 1 while 1;' '%1' &\n"
+         "echo $! > started\n"
+         "while [ ! -e listening ] && kill -0 $! 2>/dev/null; do sleep 0.05; done\n",
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString socket = WordProcessorSockets(dir.filePath("profile")).front();
+        QFile standIn(dir.filePath("soffice"));
+        ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+        standIn.write(QString::fromLatin1(row.standIn).replace(QStringLiteral("%1"), socket).toLocal8Bit());
+        standIn.close();
+        ASSERT_TRUE(standIn.setPermissions(standIn.permissions() | QFileDevice::ExeOwner));
 
-    // Named from the work folder, where it runs: env, which starts it, would take a path
-    // with a '=', as the temporary folder's may be, for a variable.
-    EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 1000, QStringLiteral("./soffice")).problem,
-              "LibreOffice did not end in time");
-    QFile started(dir.filePath("started"));
-    ASSERT_TRUE(started.open(QIODevice::ReadOnly));
-    const Process process(started.readAll().trimmed().toInt());
-    // The ten seconds a stopped test run gives what it stops.
-    EXPECT_TRUE(Await([&] { return process.Ended(); }, 10000))
-        << "what soffice started, pid " << process.pid() << ", runs on";
-    EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up"))) << "soffice killed what it started before it cleaned up";
+        // Named from the work folder, where it runs: env, which starts it, would take a path
+        // with a '=', as the temporary folder's may be, for a variable.
+        EXPECT_EQ(ReadInWordProcessor(dir.filePath("saved.lhw"), dir.path(), 3000, QStringLiteral("./soffice")).problem,
+                  "LibreOffice did not end in time");
+        QFile started(dir.filePath("started"));
+        ASSERT_TRUE(started.open(QIODevice::ReadOnly));
+        const Process process(started.readAll().trimmed().toInt());
+        const auto tidy = qScopeGuard([&] {
+            process.Signal(SIGKILL);
+            QFile::remove(socket);
+        });
+        // The ten seconds a stopped test run gives what it stops.
+        EXPECT_TRUE(Await([&] { return process.Ended(); }, 10000))
+            << "what soffice started, pid " << process.pid() << ", runs on";
+        if (row.cleansUp)
+            EXPECT_TRUE(QFileInfo::exists(dir.filePath("cleaned-up")))
+                << "soffice killed what it started before it cleaned up";
+        else
+            EXPECT_TRUE(QFileInfo::exists(dir.filePath("listening"))) << "soffice.bin never listened";
+        EXPECT_FALSE(QFileInfo::exists(socket) || QFileInfo(socket).isSymLink()) << socket.toStdString() << " is left";
+    }
 }
 
 // A test run stopped while LibreOffice converts (Ctrl-C, SIGTERM, a closed terminal, or a
@@ -252,13 +287,17 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
             std::vector<std::unique_ptr<Process>> runProcesses;
             const Process* holder = nullptr;
             int heldSocket = -1;
+            // A try that is given up leaves no process and no socket file either.
             const auto stopAnyway = qScopeGuard([&] {
+                if (heldSocket >= 0)
+                    ::close(heldSocket);
                 if (holder)
                     holder->Signal(SIGKILL);
                 if (run.watcher->state() != QProcess::NotRunning)
                     StopWordProcessor(*run.watcher);
-                if (heldSocket >= 0)
-                    ::close(heldSocket);
+                for (const QString& path : run.sockets)
+                    EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                        << path.toStdString() << " is left by try " << attempt;
             });
             QString socket;
             QByteArray inode;
