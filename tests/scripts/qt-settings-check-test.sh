@@ -169,7 +169,8 @@ running() {
   [ "$1" != Z ]
 }
 # The rows' checks, and the namespaces below, go with this test however it ends, also when it
-# is killed: each leads a session of its own, which no stop of the test reaches.
+# is killed: each leads a session of its own, which no stop of the test reaches. So do the
+# processes that come and go beside a row, which would otherwise run on for good.
 with_the_test=(setpriv --pdeathsig KILL)
 # signal, what it is sent to, and the steps: "plain", "stubborn", or "nested" (steps that run
 # a check of their own) with the inner steps' kind.
@@ -200,7 +201,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
     sleep 0.1
   done
   # Processes elsewhere that end while the guard looks through /proc.
-  (while :; do /bin/true; done) &
+  "${with_the_test[@]}" bash -c 'while :; do /bin/true; done' &
   churn=$!
   if [ "$target" = group ]; then kill -s "$signal" -- "-$checker"; else kill -s "$signal" "$checker"; fi
   status=0
