@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -20,8 +19,11 @@ struct ProcessEntry {
 inline std::optional<ProcessEntry> ReadProcessEntry(pid_t pid)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    // Whole: the command's name, in parentheses, may hold blanks, parentheses and line breaks.
-    const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+    // Whole, up to a NUL it never holds: the command's name, in parentheses, may hold blanks,
+    // parentheses and line breaks. Through the stream, which takes a read that fails as the
+    // process ends ("No such process") for the end; its buffer, read directly, throws.
+    std::string line;
+    std::getline(stat, line, '\0');
     const std::size_t end = line.rfind(')');
     ProcessEntry process{pid, 0, 0, 0};
     if (end == std::string::npos ||

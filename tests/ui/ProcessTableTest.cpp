@@ -4,8 +4,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <gtest/gtest.h>
 #include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,4 +39,38 @@ TEST(ProcessTableTest, FindsAProcessWhoseNameHoldsALineBreak)
     }));
     sleeper.kill();
     sleeper.waitForFinished();
+}
+
+// A process may end between the opening of its entry and the reading of it, which the system
+// then refuses ("No such process"): the table takes it for gone. Processes here come and go
+// all the while, as on a machine that runs many tests at once; the RTF tests' watcher, which
+// reads the table, must not end for it.
+TEST(ProcessTableTest, TakesAProcessThatEndsWhileItIsReadForGone)
+{
+    std::atomic<bool> done{false};
+    std::vector<std::thread> churn;
+    for (int i = 0; i < 4; ++i)
+        churn.emplace_back([&] {
+            while (!done) {
+                // A program that starts and ends, as most of them do, lives long enough to be
+                // listed and opened.
+                pid_t child = 0;
+                char name[] = "true";
+                char* arguments[] = {name, nullptr};
+                if (::posix_spawn(&child, "/bin/true", nullptr, nullptr, arguments, environ) == 0)
+                    ::waitpid(child, nullptr, 0);
+            }
+        });
+    std::string problem;
+    for (int i = 0; i < 1000 && problem.empty(); ++i) {
+        try {
+            ProcessTable();
+        } catch (const std::exception& error) {
+            problem = "reading " + std::to_string(i + 1) + ": " + error.what();
+        }
+    }
+    done = true;
+    for (std::thread& thread : churn)
+        thread.join();
+    EXPECT_EQ(problem, "");
 }
