@@ -14,14 +14,18 @@ for named in "${names[@]}"; do
   fi
 done
 # Staged in the build folder, not in TMPDIR: the install takes a '\' in DESTDIR for a folder
-# separator, and would write beside TMPDIR.
-stage=$(mktemp -d build/install-check.XXXXXX)
-trap 'rm -rf -- "$stage"' EXIT
+# separator, and would write beside TMPDIR. Removed without an EXIT trap: a bash that runs one
+# on a stop reports the command the stop ended ("line 1: 4242 Hangup  cmake --install build")
+# on the terminal, beside the verdict; what a stop leaves, the next run removes.
+stage=build/install-check
+rm -rf -- "$stage"
+mkdir -- "$stage"
 if ! DESTDIR="$stage/root" cmake --install build > "$stage/install.log" 2>&1; then
   cat "$stage/install.log" >&2
   echo "cmake --install build fails after the run command's build." >&2
   status=1
 fi
+rm -rf -- "$stage"
 if [ "$status" -eq 0 ]; then
   echo "The run command's build holds what the README names and what the install needs."
 fi
