@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # test-guard.sh CHECK_PID COMMAND [ARGUMENT...]
+# test-guard.sh --end SESSION
 #
 # Leads the session the test command's steps run in (with-qt-settings-check.sh starts it so),
 # runs the command and ends with it. Stopped, it ends every process of the run at once:
@@ -13,8 +14,12 @@
 # session of their own (a test that runs a test command of its own), and every process the
 # guard has stopped once: one whose parent ends becomes the init process's child, and would
 # no longer be found by its descent.
+#
+# With --end, it ends what is left of the session SESSION, whose guard was killed outright (a
+# SIGKILL to it alone, an out-of-memory kill), as that guard would have on SIGTERM.
 set -u
 guard=$$
+[ "${1:-}" != --end ] || guard=$2
 
 # The start time of each process that has been stopped, by number: a number the system hands
 # on meanwhile names another process.
@@ -122,6 +127,7 @@ stop() {
   done
   exit $((128 + $(kill -l "$1")))
 }
+[ "${1:-}" != --end ] || stop TERM
 trap "stop INT" INT
 trap "stop TERM" TERM USR1
 trap "stop HUP" HUP

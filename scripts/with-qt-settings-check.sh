@@ -32,11 +32,18 @@ trap 'forward TERM' TERM
 trap 'forward HUP' HUP
 status=0
 # wait returns early for every signal taken; the command's own status comes once it ended.
+# bash's report of a guard killed outright ("line 36: 4242 Killed  env ...") stays off the
+# terminal.
 while :; do
-  wait "$command"
+  wait "$command" 2>/dev/null
   status=$?
   kill -0 "$command" 2>/dev/null || break
 done
+# A guard killed outright ends nothing: what it leaves of its session ends here, as the guard
+# would have ended it. Its status then tells of the SIGKILL, as the command's own may too.
+if [ "$status" -eq 137 ] && [ -z "$signal" ]; then
+  bash -- "$here/test-guard.sh" --end "$command"
+fi
 if [ -n "$signal" ]; then
   status=$((128 + $(kill -l "$signal")))
   echo "The tests were stopped by SIG$signal." >&2

@@ -107,7 +107,8 @@ fi
 # nothing runs on: what goes on when asked is killed after the guard's patience. Ctrl-C, a
 # closed terminal or a cancelled job reach the check: the verdict still comes, and the
 # status tells the signal. A SIGKILL to the check alone, or to the group it was started
-# in (a runner's hard stop, timeout -s KILL), leaves no verdict. The guard that stops the
+# in (a runner's hard stop, timeout -s KILL), leaves no verdict; one to the guard alone (an
+# out-of-memory kill) leaves the check to end the steps. The guard that stops the
 # session prints nothing of its own, also while other processes of the machine come and go.
 # The check leads a group of its own here, so the test stays out of it, and takes Ctrl-C
 # as a terminal's foreground job does, not ignored as bash leaves it for one in the
@@ -174,7 +175,7 @@ running() {
 with_the_test=(setpriv --pdeathsig KILL)
 # signal, what it is sent to, and the steps: "plain", "stubborn", or "nested" (steps that run
 # a check of their own) with the inner steps' kind.
-for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|plain" "KILL|group|plain" \
+for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|plain" "KILL|group|plain" "KILL|guard|plain" \
            "HUP|check|stubborn" "INT|check|nested plain" "HUP|check|nested stubborn" "KILL|check|nested plain"; do
   IFS='|' read -r signal target steps <<< "$row"
   case "$steps" in
@@ -203,7 +204,11 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   # Processes elsewhere that end while the guard looks through /proc.
   "${with_the_test[@]}" bash -c 'while :; do /bin/true; done' &
   churn=$!
-  if [ "$target" = group ]; then kill -s "$signal" -- "-$checker"; else kill -s "$signal" "$checker"; fi
+  case "$target" in
+    group) kill -s "$signal" -- "-$checker" ;;
+    guard) kill -s "$signal" "$(cat "$home/session")" ;;
+    *) kill -s "$signal" "$checker" ;;
+  esac
   status=0
   wait "$checker" 2>/dev/null || status=$?
   # Every process of the steps has ended by the time the check has: its guard waits for them.
@@ -229,7 +234,11 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
       kill -KILL "$pid"
     fi
   done
-  if [ "$signal" = KILL ]; then
+  if [ "$target" = guard ]; then
+    [ "$status" -eq 137 ] || fail "$name: status $status"
+    [[ "$(cat "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
+      [ "$(wc -l < "$home/said")" -eq 1 ] || fail "$name: said $(cat "$home/said")"
+  elif [ "$signal" = KILL ]; then
     [ ! -s "$home/said" ] || fail "$name: said $(cat "$home/said")"
   else
     [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
