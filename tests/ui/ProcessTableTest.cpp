@@ -42,35 +42,34 @@ TEST(ProcessTableTest, FindsAProcessWhoseNameHoldsALineBreak)
 }
 
 // A process may end between the opening of its entry and the reading of it, which the system
-// then refuses ("No such process"): the table takes it for gone. Processes here come and go
-// all the while, as on a machine that runs many tests at once; the RTF tests' watcher, which
-// reads the table, must not end for it.
+// then refuses ("No such process"): the entry is taken for gone. On a machine that runs many
+// tests at once it happens all the while, and the RTF tests' watcher, which reads the table,
+// must not end for it. Here one program after another starts and ends, and each is read
+// over and over while it does.
 TEST(ProcessTableTest, TakesAProcessThatEndsWhileItIsReadForGone)
 {
     std::atomic<bool> done{false};
-    std::vector<std::thread> churn;
-    for (int i = 0; i < 4; ++i)
-        churn.emplace_back([&] {
-            while (!done) {
-                // A program that starts and ends, as most of them do, lives long enough to be
-                // listed and opened.
-                pid_t child = 0;
-                char name[] = "true";
-                char* arguments[] = {name, nullptr};
-                if (::posix_spawn(&child, "/bin/true", nullptr, nullptr, arguments, environ) == 0)
-                    ::waitpid(child, nullptr, 0);
-            }
-        });
+    std::atomic<pid_t> latest{0};
+    std::thread churn([&] {
+        char name[] = "true";
+        char* arguments[] = {name, nullptr};
+        while (!done) {
+            pid_t child = 0;
+            if (::posix_spawn(&child, "/bin/true", nullptr, nullptr, arguments, environ) != 0)
+                break;
+            latest = child;
+            ::waitpid(child, nullptr, 0);
+        }
+    });
     std::string problem;
-    for (int i = 0; i < 1000 && problem.empty(); ++i) {
+    for (int i = 0; i < 30000 && problem.empty(); ++i) {
         try {
-            ProcessTable();
+            ReadProcessEntry(latest);
         } catch (const std::exception& error) {
             problem = "reading " + std::to_string(i + 1) + ": " + error.what();
         }
     }
     done = true;
-    for (std::thread& thread : churn)
-        thread.join();
+    churn.join();
     EXPECT_EQ(problem, "");
 }
