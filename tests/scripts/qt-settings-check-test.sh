@@ -161,13 +161,19 @@ wait
 STEPS
 export SLEEPER="$work/line"$'\n'"break"
 cp -- "$(command -v sleep)" "$SLEEPER"
-# Whether a process runs: one that ended may stay a zombie a while, as its parent is gone.
-running() {
+# A process by its number and start time, "PID START", while it runs; nothing once it has
+# ended, also while it stays a zombie as its parent is gone. A number the system hands on
+# meanwhile, as it soon does where many tests run at once, names another process.
+identity() {
   local stat=
   read -r -d '' stat 2>/dev/null < "/proc/$1/stat"
-  [ -n "$stat" ] || return 1
-  set -- ${stat##*) }
-  [ "$1" != Z ]
+  [ -n "$stat" ] || return 0
+  set -- "$1" ${stat##*) }
+  [ "$2" = Z ] || echo "$1 ${21}"
+}
+# Whether the process of an identity runs still.
+running() {
+  [ -n "$1" ] && [ "$(identity "${1%% *}")" = "$1" ]
 }
 # The rows' checks, and the namespaces below, go with this test however it ends, also when it
 # is killed: each leads a session of its own, which no stop of the test reaches. So do the
@@ -201,6 +207,16 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
       [ -s "$noted/session" ] && break
     sleep 0.1
   done
+  # What must end, known while it runs.
+  noted_processes=("guard|$home/session")
+  [ "$noted" = "$home" ] || noted_processes+=("inner check|$noted/check.pid" "inner guard|$noted/session")
+  for process in step child; do
+    noted_processes+=("$process|$noted/$process.pid" "$process's command|$noted/$process command.pid")
+  done
+  known=()
+  for entry in "${noted_processes[@]}"; do
+    known+=("${entry%%|*}|$(identity "$(cat "${entry#*|}")")")
+  done
   # Processes elsewhere that end while the guard looks through /proc.
   "${with_the_test[@]}" bash -c 'while :; do /bin/true; done' &
   churn=$!
@@ -213,25 +229,21 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   wait "$checker" 2>/dev/null || status=$?
   # Every process of the steps has ended by the time the check has: its guard waits for them.
   # Only a check that was killed does not wait for its guard.
-  guard=$(cat "$home/session")
+  guard=${known[0]#*|}
   if [ "$signal" = KILL ]; then
     for _ in $(seq 150); do running "$guard" || break; sleep 0.1; done
   fi
   kill "$churn"
   wait "$churn" 2>/dev/null
-  ! running "$guard" || fail "$name: the guard runs on"
-  left=()
-  [ "$noted" = "$home" ] || left=("inner check|$(cat "$noted/check.pid")" "inner guard|$(cat "$noted/session")")
   for process in step child; do
     [ -e "$noted/$process asked" ] || fail "$name: the $process was not asked to end"
     [ ! -e "$noted/$process ran on" ] || fail "$name: the $process ran on"
-    left+=("$process|$(cat "$noted/$process.pid")" "$process's command|$(cat "$noted/$process command.pid")")
   done
-  for entry in "${left[@]}"; do
-    IFS='|' read -r process pid <<< "$entry"
-    if running "$pid"; then
+  for entry in "${known[@]}"; do
+    IFS='|' read -r process identity <<< "$entry"
+    if running "$identity"; then
       fail "$name: the $process outlived the check"
-      kill -KILL "$pid"
+      kill -KILL "${identity%% *}"
     fi
   done
   if [ "$target" = guard ]; then
