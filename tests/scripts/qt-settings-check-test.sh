@@ -217,8 +217,11 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   for entry in "${noted_processes[@]}"; do
     known+=("${entry%%|*}|$(identity "$(cat "${entry#*|}")")")
   done
-  # Processes elsewhere that end while the guard looks through /proc.
-  "${with_the_test[@]}" bash -c 'while :; do /bin/true; done' &
+  # Processes elsewhere that end while the guard looks through /proc. At the lowest priority:
+  # on a CPU they share, a loop that starts process after process at full speed kept the
+  # guard, in a session of its own, from running for minutes (Linux 6.18, with a scheduling
+  # group for each session).
+  "${with_the_test[@]}" nice -n 19 bash -c 'while :; do /bin/true; done' &
   churn=$!
   case "$target" in
     group) kill -s "$signal" -- "-$checker" ;;
