@@ -295,9 +295,11 @@ STEPS
 # Woken so before the guard's own signal came, a script's bash reported its command killed
 # ("line 6: 4242 Killed  sleep 0.2"), or its command died of that SIGHUP ("Hangup"). Here the
 # step is numbered 2000, its child, which leads the group, 9000, and a thousand processes of
-# the session lie between them, as /proc lists them. The child notes that it was asked to
-# end, and a SIGHUP, which only the system sends here; perl runs its handlers in the order of
-# the signals' numbers, so a SIGHUP that comes with the guard's SIGTERM is noted first.
+# the session lie between them, as /proc lists them. The child and twenty helpers in its group
+# note that they were asked to end, and a SIGHUP, which only the system sends here: one of
+# them is sure to run before the guard's KILL reaches them, as the thousand die at the lowest
+# priority. perl runs its handlers in the
+# order of the signals' numbers, so a SIGHUP that comes with the guard's SIGTERM is noted first.
 # Stubborn, the step, the child and the thousand go on when asked, and the guard kills them.
 cat > "$work/orphaned.sh" <<'STEPS'
 stubborn=$1
@@ -305,7 +307,7 @@ echo 1999 > /proc/sys/kernel/ns_last_pid
 (
   [ "$stubborn" != stubborn ] || trap '' TERM
   echo 2999 > /proc/sys/kernel/ns_last_pid
-  perl -e 'for (1..1000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 60; exit } }'
+  perl -e 'setpriority(0, 0, 19); for (1..1000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 60; exit } }'
   echo 8999 > /proc/sys/kernel/ns_last_pid
   perl -MPOSIX -e '
     my ($home, $stubborn) = @ARGV;
@@ -313,6 +315,7 @@ echo 1999 > /proc/sys/kernel/ns_last_pid
     $SIG{TERM} = sub { note("asked"); exit 143 if $stubborn ne "stubborn" };
     $SIG{HUP} = sub { note("woken by SIGHUP") };
     POSIX::setpgid(0, 0) or die "setpgid: $!";
+    for (1..20) { my $helper = fork; defined $helper or die "fork: $!"; last if !$helper }
     note("started");
     sleep 1 while 1;' "$HOME" "$stubborn" &
   wait

@@ -287,7 +287,8 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
             std::vector<std::unique_ptr<Process>> runProcesses;
             const Process* holder = nullptr;
             int heldSocket = -1;
-            // A try that is given up leaves no process and no socket file either.
+            // A try that is given up leaves no process and no socket file either; one that got
+            // to the stop is judged below.
             const auto stopAnyway = qScopeGuard([&] {
                 if (heldSocket >= 0)
                     ::close(heldSocket);
@@ -295,9 +296,11 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
                     holder->Signal(SIGKILL);
                 if (run.watcher->state() != QProcess::NotRunning)
                     StopWordProcessor(*run.watcher);
-                for (const QString& path : run.sockets)
-                    EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-                        << path.toStdString() << " is left by try " << attempt;
+                if (!stopped) {
+                    for (const QString& path : run.sockets)
+                        EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                            << path.toStdString() << " is left by try " << attempt << ", given up";
+                }
             });
             QString socket;
             QByteArray inode;
