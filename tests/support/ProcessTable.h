@@ -32,16 +32,32 @@ inline std::optional<ProcessEntry> ReadProcessEntry(pid_t pid)
     return process;
 }
 
-inline std::vector<ProcessEntry> ProcessTable()
+// The processes `pid` started that have not been reaped, as each of its threads lists them:
+// read from the process down, in the time a few entries take however many processes the
+// machine runs, where a reading of the whole table lets a short conversion end meanwhile.
+inline std::vector<pid_t> Children(pid_t pid)
 {
-    std::vector<ProcessEntry> table;
+    std::vector<pid_t> children;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (const std::optional<ProcessEntry> process = ReadProcessEntry(static_cast<pid_t>(std::stol(name))))
-            table.push_back(*process);
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
     }
-    return table;
+    return children;
+}
+
+// What `root` started, and what that started, down to the last; those `root` started itself
+// first.
+inline std::vector<pid_t> Descendants(pid_t root)
+{
+    if (root <= 1)
+        return {};
+    std::vector<pid_t> found{root};
+    for (std::size_t i = 0; i < found.size(); ++i)
+        for (const pid_t child : Children(found[i]))
+            found.push_back(child);
+    found.erase(found.begin());
+    return found;
 }

@@ -31,22 +31,6 @@ struct WordProcessorReading {
 
 namespace word_processor_detail {
 
-// The processes `root` started, and what they started, as /proc shows them now; those
-// `root` started itself first.
-inline std::vector<pid_t> Descendants(pid_t root)
-{
-    if (root <= 1)
-        return {};
-    const std::vector<ProcessEntry> table = ProcessTable();
-    std::vector<pid_t> found{root};
-    for (std::size_t i = 0; i < found.size(); ++i)
-        for (const ProcessEntry& process : table)
-            if (process.parent == found[i])
-                found.push_back(process.pid);
-    found.erase(found.begin());
-    return found;
-}
-
 // The watcher (word_processor_watcher.cpp) that starts soffice and removes its socket however
 // the conversion ends; the build names it.
 #ifndef WORD_PROCESSOR_WATCHER
@@ -148,7 +132,7 @@ inline void StopWordProcessor(QProcess& watcher)
     const auto watcherPid = static_cast<pid_t>(watcher.processId());
     int soffice = -1;
     std::vector<int> started;
-    for (const pid_t pid : word_processor_detail::Descendants(watcherPid)) {
+    for (const pid_t pid : Descendants(watcherPid)) {
         const std::optional<ProcessEntry> entry = ReadProcessEntry(pid);
         const int handle = entry ? open(pid) : -1;
         if (handle < 0)

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -49,12 +50,14 @@ bool Held()
     return false;
 }
 
-// Whether a process of the group runs still (a stopped one counts, a zombie does not).
+// Whether a process of the group runs still (a stopped one counts, a zombie does not). Each
+// is the watcher's descendant, as it adopts what the command leaves.
 bool GroupRuns(pid_t group)
 {
-    for (const ProcessEntry& process : ProcessTable())
-        if (process.group == group && process.state != 'Z' && process.state != 'X')
-            return true;
+    for (const pid_t pid : Descendants(::getpid()))
+        if (const std::optional<ProcessEntry> process = ReadProcessEntry(pid))
+            if (process->group == group && process->state != 'Z' && process->state != 'X')
+                return true;
     return false;
 }
 

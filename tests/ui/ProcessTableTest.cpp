@@ -16,8 +16,8 @@
 #include <vector>
 
 // /proc gives a process's name as the program's file is named, line breaks and ") " included:
-// the RTF tests' watcher and the tests that wait for what soffice started must still find it,
-// with its parent and its group.
+// the RTF tests' watcher and the tests that wait for what soffice started must still find it
+// among its parent's children, with its parent and its group.
 TEST(ProcessTableTest, FindsAProcessWhoseNameHoldsALineBreak)
 {
     QTemporaryDir dir;
@@ -33,10 +33,8 @@ TEST(ProcessTableTest, FindsAProcessWhoseNameHoldsALineBreak)
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->parent, ::getpid());
     EXPECT_EQ(entry->group, ::getpgrp());
-    const std::vector<ProcessEntry> table = ProcessTable();
-    EXPECT_TRUE(std::any_of(table.begin(), table.end(), [&](const ProcessEntry& process) {
-        return process.pid == pid && process.parent == ::getpid();
-    }));
+    const std::vector<pid_t> children = Children(::getpid());
+    EXPECT_NE(std::find(children.begin(), children.end(), pid), children.end());
     sleeper.kill();
     sleeper.waitForFinished();
 }

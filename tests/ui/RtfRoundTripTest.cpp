@@ -316,7 +316,7 @@ TEST(RtfRoundTripTest, AStoppedConversionLeavesNoSocketAndNoProcess)
                                           << run.sockets.join(", ").toStdString();
             const auto watcher = static_cast<pid_t>(run.watcher->processId());
             runProcesses.push_back(std::make_unique<Process>(watcher));
-            for (const pid_t pid : word_processor_detail::Descendants(watcher))
+            for (const pid_t pid : Descendants(watcher))
                 runProcesses.push_back(std::make_unique<Process>(pid));
 
             if (heldUp) {
