@@ -5,13 +5,24 @@
 # settings changed.
 set -uo pipefail
 here=$(dirname -- "$0")
-# The guard (test-guard.sh) finds the run's processes in /proc: where /proc shows another PID
+# This script is the subreaper of the run too: where its guard is killed, what the guard
+# leaves comes to it and not to the system's init, and is ended here.
+if [ "${1-}" != --adopting ]; then
+  exec perl -- "$here/adopting.pl" bash -- "$0" --adopting "$@"
+fi
+shift
+# The guard (test-guard.pl) finds the run's processes in /proc: where /proc shows another PID
 # namespace's (one made without a /proc of its own, as `unshare --pid --fork` makes it), it
-# would find none of them, and a stop would leave them all running.
+# would find none of them, and a stop would leave them all running; so it would where /proc
+# lists no process's children (a kernel built without CONFIG_PROC_CHILDREN).
 line=
 read -r -d '' line 2>/dev/null < /proc/self/stat
 if [ "${line%% *}" != "$$" ]; then
   echo "The tests will not start here: /proc shows the processes of another PID namespace than the one they run in, or none, so a stop could not end them. Mount a /proc of this namespace first, as unshare --mount-proc does." >&2
+  exit 1
+fi
+if ! [ -r "/proc/$$/task/$$/children" ]; then
+  echo "The tests will not start here: /proc lists no process's children (the kernel was built without CONFIG_PROC_CHILDREN), so a stop could not find what the tests start." >&2
   exit 1
 fi
 before=$(bash -- "$here/qt-settings-state.sh") || exit 1
@@ -20,12 +31,14 @@ before=$(bash -- "$here/qt-settings-state.sh") || exit 1
 # a process group or a session of its own or not), and this script still speaks. In the
 # background, as a signal is taken only between commands; bash gives it /dev/null for input,
 # so nothing stops for the terminal, and ignores Ctrl-C in it, which env sets back.
-env --default-signal=INT setsid setpriv --pdeathsig USR1 bash -- "$here/test-guard.sh" "$$" "$@" &
+env --default-signal=INT setsid setpriv --pdeathsig USR1 perl -- "$here/adopting.pl" perl -- "$here/test-guard.pl" "$$" "$@" &
 command=$!
 signal=
+# Once reaped, the guard's number may pass to another process.
+guard_runs=1
 forward() {
   [ -n "$signal" ] || signal=$1
-  kill -s "$1" "$command" 2>/dev/null || true
+  [ -z "$guard_runs" ] || kill -s "$1" "$command" 2>/dev/null || true
 }
 trap 'forward INT' INT
 trap 'forward TERM' TERM
@@ -35,14 +48,17 @@ status=0
 # bash's report of a guard killed outright ("line 36: 4242 Killed  env ...") stays off the
 # terminal.
 while :; do
-  wait "$command" 2>/dev/null
+  unset ended
+  wait -p ended "$command" 2>/dev/null
   status=$?
-  kill -0 "$command" 2>/dev/null || break
+  [ -z "${ended-}" ] || break
 done
-# A guard killed outright ends nothing: what it leaves of its session ends here, as the guard
-# would have ended it. Its status then tells of the SIGKILL, as the command's own may too.
-if [ "$status" -eq 137 ] && [ -z "$signal" ]; then
-  bash -- "$here/test-guard.sh" --end "$command"
+guard_runs=
+# A guard killed outright, also in the middle of its stop, leaves what it has not ended
+# running, or stopped: it ends here, as the guard would have ended it, with the signal that
+# started the stop. The guard's status then tells of the SIGKILL, as the command's own may too.
+if [ "$status" -eq 137 ]; then
+  perl -- "$here/test-guard.pl" --end "$$" "${signal:-TERM}"
 fi
 if [ -n "$signal" ]; then
   status=$((128 + $(kill -l "$signal")))

@@ -78,6 +78,23 @@ if [ "$status" -ne 0 ]; then
   echo "$output" | sed 's/^/    /' >&2
 fi
 
+# A run that ends by itself ends what its steps left running, names it, and keeps its status.
+name="a step left running"
+home="$work/$name"
+mkdir -p -- "$home/.config"
+status=0
+# Its output elsewhere, as a daemon's: the check's own would stay open while it ran.
+output=$(env -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
+  bash -c 'exec -a leftover sleep 300 > /dev/null 2>&1 & echo "$!" > "$HOME/leftover.pid"; exit 0' 2>&1) || status=$?
+leftover=$(cat "$home/leftover.pid")
+[ "$status" -eq 0 ] || fail "$name: status $status"
+grep -qxF "The tests left this running, and it was ended: $leftover leftover 300" <<< "$output" ||
+  fail "$name: said $output"
+if [ "$(tr '\0' ' ' 2>/dev/null < "/proc/$leftover/cmdline")" = "leftover 300 " ]; then
+  fail "$name: it runs on"
+  kill -KILL "$leftover"
+fi
+
 # In a PID namespace whose /proc is the system's, as `unshare --pid --fork` makes one, the
 # guard would find none of the run's processes: the check refuses to start, and says why.
 name="a PID namespace whose /proc is another's"
@@ -122,6 +139,8 @@ cat > "$work/steps.sh" <<'STEPS'
 # background: a bash reports a command in the foreground that dies of a signal it traps
 # itself ("Hangup"), as no script of the tests does. The first command's name, as /proc
 # shows it, holds a line break, and bash leaves Ctrl-C ignored in it, which env sets back.
+# A daemon, started as one starts itself, in a session of its own by a subshell that ends,
+# is left with no parent of the run's.
 stubborn=$1
 run() {
   if [ "$stubborn" = stubborn ]; then
@@ -139,6 +158,9 @@ run() {
 read -r -d '' stat < "/proc/$$/stat"
 set -- ${stat##*) }
 echo "$4" > "$HOME/session"
+if [ "$stubborn" = daemon ]; then
+  (setsid "$SLEEPER" 60 & echo "$!" > "$HOME/daemon.pid")
+fi
 set -m
 run child &
 set +m
@@ -182,11 +204,13 @@ with_the_test=(setpriv --pdeathsig KILL)
 # signal, what it is sent to, and the steps: "plain", "stubborn", or "nested" (steps that run
 # a check of their own) with the inner steps' kind.
 for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|plain" "KILL|group|plain" "KILL|guard|plain" \
-           "HUP|check|stubborn" "INT|check|nested plain" "HUP|check|nested stubborn" "KILL|check|nested plain"; do
+           "HUP|check|stubborn" "INT|check|nested plain" "HUP|check|nested stubborn" "KILL|check|nested plain" \
+           "TERM|check|daemon" "KILL|guard in its stop|stubborn"; do
   IFS='|' read -r signal target steps <<< "$row"
   case "$steps" in
     plain) name="SIG$signal to the $target" ;;
     stubborn) name="SIG$signal to the $target, stubborn steps" ;;
+    daemon) name="SIG$signal to the $target, a step that started a daemon" ;;
     nested*) name="SIG$signal to the $target, steps that run a check of their own with ${steps#nested } steps" ;;
   esac
   home="$work/$name"
@@ -204,7 +228,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   checker=$!
   for _ in $(seq 200); do
     [ -s "$home/session" ] && [ -s "$noted/step command.pid" ] && [ -s "$noted/child command.pid" ] &&
-      [ -s "$noted/session" ] && break
+      [ -s "$noted/session" ] && { [ "$steps" != daemon ] || [ -s "$noted/daemon.pid" ]; } && break
     sleep 0.1
   done
   # What must end, known while it runs.
@@ -213,6 +237,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   for process in step child; do
     noted_processes+=("$process|$noted/$process.pid" "$process's command|$noted/$process command.pid")
   done
+  [ "$steps" != daemon ] || noted_processes+=("daemon|$noted/daemon.pid")
   known=()
   for entry in "${noted_processes[@]}"; do
     known+=("${entry%%|*}|$(identity "$(cat "${entry#*|}")")")
@@ -226,6 +251,11 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   case "$target" in
     group) kill -s "$signal" -- "-$checker" ;;
     guard) kill -s "$signal" "$(cat "$home/session")" ;;
+    # Once the guard has asked, while it waits out its patience with the stubborn steps.
+    "guard in its stop")
+      kill -s TERM "$checker"
+      for _ in $(seq 300); do [ -e "$noted/step asked" ] && break; sleep 0.1; done
+      kill -s "$signal" "$(cat "$home/session")" ;;
     *) kill -s "$signal" "$checker" ;;
   esac
   status=0
@@ -249,6 +279,8 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
       kill -KILL "${identity%% *}"
     fi
   done
+  # A stop that the guard's death interrupts is told as the stop.
+  [ "$target" != "guard in its stop" ] || signal=TERM
   if [ "$target" = guard ]; then
     [ "$status" -eq 137 ] || fail "$name: status $status"
     [[ "$(cat "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
@@ -365,6 +397,97 @@ for row in "HUP|numbered|a command numbered below its script" "TERM|numbered|a c
   [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
     [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
     [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+done
+
+# Where the machine runs thousands of processes, a reading of the whole of /proc takes a
+# second or more, while which the processes the reading found may end and their numbers pass
+# to others. Here the namespace's first process, the test's, starts three thousand idle ones,
+# then the check, whose step is numbered 100, and stops the check; then, as the row says,
+# either the step ends a moment later and a process that is not the run's takes its number,
+# which no stop may leave stopped, or the guard is killed as soon as it has stopped the step,
+# which must not be left stopped either, nor running. It notes what came of them in the
+# row's home.
+cat > "$work/crowded.sh" <<'INIT'
+moment=$1 check=$2 steps=$3
+echo 1000 > /proc/sys/kernel/ns_last_pid
+perl -e 'for (1..3000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 600; exit } }'
+echo 9 > /proc/sys/kernel/ns_last_pid
+setsid env -u XDG_CONFIG_HOME bash "$check" bash "$steps" > "$HOME/said" 2>&1 &
+checker=$!
+for _ in $(seq 600); do [ -e "$HOME/started" ] && break; sleep 0.05; done
+[ -e "$HOME/started" ] || { echo "the steps never started" > "$HOME/seen"; exit; }
+step=$(cat "$HOME/step.pid")
+# "STATE START" of a process; nothing once it has been reaped.
+entry() {
+  local stat=
+  read -r -d '' stat 2>/dev/null < "/proc/$1/stat"
+  [ -n "$stat" ] || return 0
+  set -- ${stat##*) }
+  echo "$1 ${20}"
+}
+known=$(entry "$step")
+kill -TERM "$checker"
+case "$moment" in
+  renumbered)
+    sleep 0.15
+    kill -KILL "$step" 2>/dev/null
+    for _ in $(seq 500); do [ -n "$(entry "$step")" ] || break; sleep 0.01; done
+    echo $((step - 1)) > /proc/sys/kernel/ns_last_pid
+    setsid sleep 600 &
+    stranger=$!
+    [ "$stranger" = "$step" ] || echo "the stranger took $stranger, not the step's number $step" >> "$HOME/seen" ;;
+  stopped)
+    guard=$(cat "$HOME/session")
+    # Without a command started: the moment may be short.
+    for _ in $(seq 100000); do
+      stat=
+      read -r -d '' stat 2>/dev/null < "/proc/$step/stat"
+      set -- ${stat##*) }
+      [ "${1:-}" != T ] && [ "${20:-}" = "${known#* }" ] || break
+    done
+    kill -KILL "$guard" 2>/dev/null ;;
+esac
+status=0
+wait "$checker" || status=$?
+echo "$status" > "$HOME/status"
+sleep 0.5
+if [ "$moment" = renumbered ]; then
+  now=$(entry "$stranger")
+  [ "${now%% *}" != T ] || echo "the stranger was left stopped" >> "$HOME/seen"
+else
+  now=$(entry "$step")
+  [ -z "$now" ] || [ "${now#* }" != "${known#* }" ] || echo "the step was left in state ${now%% *}" >> "$HOME/seen"
+fi
+INIT
+cat > "$work/crowded-steps.sh" <<'STEPS'
+read -r -d '' stat < "/proc/$$/stat"
+set -- ${stat##*) }
+echo "$4" > "$HOME/session"
+echo 99 > /proc/sys/kernel/ns_last_pid
+sleep 600 &
+echo "$!" > "$HOME/step.pid"
+echo > "$HOME/started"
+wait 2>/dev/null
+sleep 600 &
+wait 2>/dev/null
+STEPS
+for row in "renumbered|the step ends while the guard looks, and another process takes its number" \
+           "stopped|SIGKILL to the guard once it has stopped the step"; do
+  IFS='|' read -r moment description <<< "$row"
+  name="SIGTERM to the check among thousands of processes, $description"
+  if [ ${#namespace[@]} -eq 0 ]; then
+    echo "[ PASSED OVER ] $name: no PID namespace can be made here: $why"
+    continue
+  fi
+  home="$work/$name"
+  mkdir -p -- "$home/.config"
+  HOME="$home" "${namespace[@]}" bash "$work/crowded.sh" "$moment" "$check" "$work/crowded-steps.sh" > "$home/init said" 2>&1
+  [ ! -s "$home/seen" ] || fail "$name: $(cat "$home/seen")"
+  [ "$(cat "$home/status" 2>/dev/null)" = 143 ] || fail "$name: status $(cat "$home/status" 2>/dev/null)"
+  [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIGTERM." ] &&
+    [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
+    [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+  [ ! -s "$home/init said" ] || fail "$name: the namespace's first process said $(cat "$home/init said")"
 done
 
 [ "$failures" -eq 0 ] && echo "The Qt settings check said what happened in every case"
