@@ -13,6 +13,15 @@ work=$(mktemp -d) && work=$(cd -- "$work" && pwd) || exit 1
 trap 'chmod -R u+rwx -- "$work"; rm -rf -- "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# A stopped check's verdict, for the case NAME, in the file SAID: the signal and the settings
+# kept, with the status that tells the signal, and nothing else.
+told_the_stop() {
+  local name=$1 signal=$2 status=$3 said=$4
+  [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
+  [ "$(sed -n 1p "$said")" = "The tests were stopped by SIG$signal." ] &&
+    [[ "$(sed -n 2p "$said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
+    [ "$(wc -l < "$said")" -eq 2 ] || fail "$name: said $(cat "$said")"
+}
 
 # Root reads every file: the unreadable cases run it without the capabilities that let it.
 as_the_account=()
@@ -288,10 +297,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   elif [ "$signal" = KILL ]; then
     [ ! -s "$home/said" ] || fail "$name: said $(cat "$home/said")"
   else
-    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
-    [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
-      [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
-      [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+    told_the_stop "$name" "$signal" "$status" "$home/said"
   fi
 done
 
@@ -388,15 +394,12 @@ for row in "HUP|numbered|a command numbered below its script" "TERM|numbered|a c
   kill -s "$signal" "$checker"
   status=0
   wait "$outside" 2>/dev/null || status=$?
-  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$name: status $status"
   [ ! -e "$home/ran on" ] || fail "$name: the command ran on"
   if [ "${command[0]}" = orphaned ]; then
     [ -e "$home/asked" ] || fail "$name: the child was not asked to end"
     [ ! -e "$home/woken by SIGHUP" ] || fail "$name: the system woke the child's group with SIGHUP"
   fi
-  [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIG$signal." ] &&
-    [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
-    [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+  told_the_stop "$name" "$signal" "$status" "$home/said"
 done
 
 # Where the machine runs thousands of processes, a reading of the whole of /proc takes a
@@ -483,10 +486,7 @@ for row in "renumbered|the step ends while the guard looks, and another process 
   mkdir -p -- "$home/.config"
   HOME="$home" "${namespace[@]}" bash "$work/crowded.sh" "$moment" "$check" "$work/crowded-steps.sh" > "$home/init said" 2>&1
   [ ! -s "$home/seen" ] || fail "$name: $(cat "$home/seen")"
-  [ "$(cat "$home/status" 2>/dev/null)" = 143 ] || fail "$name: status $(cat "$home/status" 2>/dev/null)"
-  [ "$(sed -n 1p "$home/said")" = "The tests were stopped by SIGTERM." ] &&
-    [[ "$(sed -n 2p "$home/said")" == "This account's Qt settings are as they were before the tests: "* ]] &&
-    [ "$(wc -l < "$home/said")" -eq 2 ] || fail "$name: said $(cat "$home/said")"
+  told_the_stop "$name" TERM "$(cat "$home/status" 2>/dev/null)" "$home/said"
   [ ! -s "$home/init said" ] || fail "$name: the namespace's first process said $(cat "$home/init said")"
 done
 
