@@ -97,9 +97,11 @@ output=$(env -u XDG_CONFIG_HOME HOME="$home" bash "$check" \
   bash -c 'exec -a leftover sleep 300 > /dev/null 2>&1 & echo "$!" > "$HOME/leftover.pid"; exit 0' 2>&1) || status=$?
 leftover=$(cat "$home/leftover.pid")
 [ "$status" -eq 0 ] || fail "$name: status $status"
-grep -qxF "The tests left this running, and it was ended: $leftover leftover 300" <<< "$output" ||
+# On a busy machine the run may end before the step's copy of bash has become the sleep.
+grep -qx "The tests left this running, and it was ended: $leftover \(leftover 300\|bash -c .*\)" <<< "$output" ||
   fail "$name: said $output"
-if [ "$(tr '\0' ' ' 2>/dev/null < "/proc/$leftover/cmdline")" = "leftover 300 " ]; then
+running=$(tr '\0' ' ' 2>/dev/null < "/proc/$leftover/cmdline")
+if [ "$running" = "leftover 300 " ] || [[ "$running" == "bash -c exec -a leftover "* ]]; then
   fail "$name: it runs on"
   kill -KILL "$leftover"
 fi
