@@ -22,7 +22,7 @@ use strict;
 use warnings;
 use POSIX qw(:signal_h :sys_wait_h);
 
-# The same numbers on every architecture Debian builds for.
+# The same numbers on every architecture adopting.pl knows, which the check goes through first.
 use constant { PIDFD_SEND_SIGNAL => 424, PIDFD_OPEN => 434 };
 my $ticks = POSIX::sysconf(POSIX::_SC_CLK_TCK());
 
