@@ -406,18 +406,21 @@ done
 
 # Where the machine runs thousands of processes, a reading of the whole of /proc takes a
 # second or more, while which the processes the reading found may end and their numbers pass
-# to others. Here the namespace's first process, the test's, starts three thousand idle ones,
-# then the check, whose step is numbered 100, and stops the check; then, as the row says,
-# either the step ends a moment later and a process that is not the run's takes its number,
-# which no stop may leave stopped, or the guard is killed as soon as it has stopped the step,
-# which must not be left stopped either, nor running. It notes what came of them in the
-# row's home.
+# to others. Here the namespace's first process, the test's, starts the check, whose step is
+# numbered 100, and stops the check; then, as the row says, either the step ends a moment
+# later and a process that is not the run's takes its number, which no stop may leave
+# stopped, or the guard is killed as soon as it has stopped the step, which must not be left
+# stopped either, nor running. Three thousand idle processes stand outside the run in the
+# first case; in the second the step started them, and the guard holds them one by one once
+# it has stopped the step. It notes what came of them in the row's home.
 cat > "$work/crowded.sh" <<'INIT'
 moment=$1 check=$2 steps=$3
-echo 1000 > /proc/sys/kernel/ns_last_pid
-perl -e 'for (1..3000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 600; exit } }'
+if [ "$moment" = renumbered ]; then
+  echo 1000 > /proc/sys/kernel/ns_last_pid
+  perl -e 'for (1..3000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 600; exit } }'
+fi
 echo 9 > /proc/sys/kernel/ns_last_pid
-setsid env -u XDG_CONFIG_HOME bash "$check" bash "$steps" > "$HOME/said" 2>&1 &
+setsid env -u XDG_CONFIG_HOME bash "$check" bash "$steps" "$moment" > "$HOME/said" 2>&1 &
 checker=$!
 for _ in $(seq 600); do [ -e "$HOME/started" ] && break; sleep 0.05; done
 [ -e "$HOME/started" ] || { echo "the steps never started" > "$HOME/seen"; exit; }
@@ -444,13 +447,16 @@ case "$moment" in
   stopped)
     guard=$(cat "$HOME/session")
     # Without a command started: the moment may be short.
+    seen_stopped=
     for _ in $(seq 100000); do
       stat=
       read -r -d '' stat 2>/dev/null < "/proc/$step/stat"
       set -- ${stat##*) }
-      [ "${1:-}" != T ] && [ "${20:-}" = "${known#* }" ] || break
+      [ "${20:-}" = "${known#* }" ] || break
+      [ "$1" != T ] || { seen_stopped=1; break; }
     done
-    kill -KILL "$guard" 2>/dev/null ;;
+    kill -KILL "$guard"
+    [ -n "$seen_stopped" ] || echo "the step was never seen stopped before the guard was killed" >> "$HOME/seen" ;;
 esac
 status=0
 wait "$checker" || status=$?
@@ -465,13 +471,20 @@ else
 fi
 INIT
 cat > "$work/crowded-steps.sh" <<'STEPS'
+moment=$1
 read -r -d '' stat < "/proc/$$/stat"
 set -- ${stat##*) }
 echo "$4" > "$HOME/session"
 echo 99 > /proc/sys/kernel/ns_last_pid
-sleep 600 &
-echo "$!" > "$HOME/step.pid"
-echo > "$HOME/started"
+if [ "$moment" = stopped ]; then
+  perl -e 'for (1..3000) { my $child = fork; defined $child or die "fork: $!"; $child or do { sleep 600; exit } }
+           open(my $started, ">", "$ENV{HOME}/started") or die "started: $!"; close($started); sleep 600' &
+  echo "$!" > "$HOME/step.pid"
+else
+  sleep 600 &
+  echo "$!" > "$HOME/step.pid"
+  echo > "$HOME/started"
+fi
 wait 2>/dev/null
 sleep 600 &
 wait 2>/dev/null
