@@ -11,6 +11,9 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  # A fresh machine's daily apt run, or a second command started beside this one,
+  # may hold apt's locks for some minutes: wait for them rather than fail at once.
+  wait_for_locks=(-o DPkg::Lock::Timeout=1200)
+  apt-get "${wait_for_locks[@]}" update
+  DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_locks[@]}" install -y "${missing[@]}"
 fi
