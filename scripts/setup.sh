@@ -14,6 +14,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   # A fresh machine's daily apt run, or a second command started beside this one,
   # may hold apt's locks for some minutes: wait for them rather than fail at once.
   wait_for_locks=(-o DPkg::Lock::Timeout=1200)
-  apt-get "${wait_for_locks[@]}" update
-  DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_locks[@]}" install -y "${missing[@]}"
+  # Without the caller's TMPDIR, as sudo runs apt: the install is the system's, and some
+  # Debian package scripts put TMPDIR into a shell command (dictionaries-common failed the whole
+  # install under a folder whose name holds "$HOME").
+  env -u TMPDIR apt-get "${wait_for_locks[@]}" update
+  env -u TMPDIR DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_locks[@]}" install -y "${missing[@]}"
 fi
