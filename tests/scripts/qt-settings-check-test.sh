@@ -138,9 +138,7 @@ fi
 # in (a runner's hard stop, timeout -s KILL), leaves no verdict; one to the guard alone (an
 # out-of-memory kill) leaves the check to end the steps. The guard that stops the
 # session prints nothing of its own, also while other processes of the machine come and go.
-# The check leads a group of its own here, so the test stays out of it, and takes Ctrl-C
-# as a terminal's foreground job does, not ignored as bash leaves it for one in the
-# background.
+# The check leads a group of its own here, so the test stays out of it.
 cat > "$work/steps.sh" <<'STEPS'
 # A step and its child in a process group of its own: each notes its pid and that it was
 # asked to end, and would note that it ran on. The step notes its session, whose leader is
@@ -210,8 +208,13 @@ running() {
 }
 # The rows' checks, and the namespaces below, go with this test however it ends, also when it
 # is killed: each leads a session of its own, which no stop of the test reaches. So do the
-# processes that come and go beside a row, which would otherwise run on for good.
-with_the_test=(setpriv --pdeathsig KILL)
+# processes that come and go beside a row, which would otherwise run on for good. The death
+# signal is set only after the fork: where the test was killed in between, the parent is no
+# longer the test, and nothing starts. Each takes the signals the rows send as usual, also
+# where the test was started with them ignored (under nohup, or Ctrl-C in the background),
+# which no bash can trap.
+with_the_test=(setpriv --pdeathsig KILL env --default-signal=HUP,INT,TERM
+               bash -c '[ "$PPID" = "$1" ] && shift && exec "$@"' with-the-test "$$")
 # signal, what it is sent to, and the steps: "plain", "stubborn", or "nested" (steps that run
 # a check of their own) with the inner steps' kind.
 for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|plain" "KILL|group|plain" "KILL|guard|plain" \
@@ -234,10 +237,12 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
     noted="$home/inner"
     command=(bash "$work/nested.sh" "$check" "$work/steps.sh" "${steps#nested }")
   fi
-  "${with_the_test[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" bash "$check" "${command[@]}" \
+  "${with_the_test[@]}" setsid env -u XDG_CONFIG_HOME HOME="$home" bash "$check" "${command[@]}" \
     > "$home/said" 2>&1 &
   checker=$!
-  for _ in $(seq 200); do
+  # Waits for what a row needs are long: they cost nothing where the machine is quick, and
+  # a machine busy with several test runs at once took half a minute to start the steps.
+  for _ in $(seq 1200); do
     [ -s "$home/session" ] && [ -s "$noted/step command.pid" ] && [ -s "$noted/child command.pid" ] &&
       [ -s "$noted/session" ] && { [ "$steps" != daemon ] || [ -s "$noted/daemon.pid" ]; } && break
     sleep 0.1
@@ -265,7 +270,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
     # Once the guard has asked, while it waits out its patience with the stubborn steps.
     "guard in its stop")
       kill -s TERM "$checker"
-      for _ in $(seq 300); do [ -e "$noted/step asked" ] && break; sleep 0.1; done
+      for _ in $(seq 1200); do [ -e "$noted/step asked" ] && break; sleep 0.1; done
       kill -s "$signal" "$(cat "$home/session")" ;;
     *) kill -s "$signal" "$checker" ;;
   esac
@@ -275,7 +280,7 @@ for row in "INT|check|plain" "TERM|check|plain" "HUP|check|plain" "KILL|check|pl
   # Only a check that was killed does not wait for its guard.
   guard=${known[0]#*|}
   if [ "$signal" = KILL ]; then
-    for _ in $(seq 150); do running "$guard" || break; sleep 0.1; done
+    for _ in $(seq 600); do running "$guard" || break; sleep 0.1; done
   fi
   kill "$churn"
   wait "$churn" 2>/dev/null
@@ -374,10 +379,10 @@ for row in "HUP|numbered|a command numbered below its script" "TERM|numbered|a c
   home="$work/$name"
   mkdir -p -- "$home/.config"
   read -ra command <<< "$script"
-  "${namespace[@]}" setsid env --default-signal=INT -u XDG_CONFIG_HOME HOME="$home" \
+  "${namespace[@]}" setsid env -u XDG_CONFIG_HOME HOME="$home" \
     bash "$check" bash "$work/${command[0]}.sh" "${command[@]:1}" > "$home/said" 2>&1 &
   outside=$!
-  for _ in $(seq 200); do [ -e "$home/started" ] && break; sleep 0.05; done
+  for _ in $(seq 2400); do [ -e "$home/started" ] && break; sleep 0.05; done
   # The check is what unshare started.
   checker=
   for stat in /proc/[0-9]*/stat; do
@@ -422,7 +427,7 @@ fi
 echo 9 > /proc/sys/kernel/ns_last_pid
 setsid env -u XDG_CONFIG_HOME bash "$check" bash "$steps" "$moment" > "$HOME/said" 2>&1 &
 checker=$!
-for _ in $(seq 600); do [ -e "$HOME/started" ] && break; sleep 0.05; done
+for _ in $(seq 2400); do [ -e "$HOME/started" ] && break; sleep 0.05; done
 [ -e "$HOME/started" ] || { echo "the steps never started" > "$HOME/seen"; exit; }
 step=$(cat "$HOME/step.pid")
 # "STATE START" of a process; nothing once it has been reaped.
@@ -439,7 +444,7 @@ case "$moment" in
   renumbered)
     sleep 0.15
     kill -KILL "$step" 2>/dev/null
-    for _ in $(seq 500); do [ -n "$(entry "$step")" ] || break; sleep 0.01; done
+    for _ in $(seq 3000); do [ -n "$(entry "$step")" ] || break; sleep 0.01; done
     echo $((step - 1)) > /proc/sys/kernel/ns_last_pid
     setsid sleep 600 &
     stranger=$!
@@ -448,7 +453,8 @@ case "$moment" in
     guard=$(cat "$HOME/session")
     # Without a command started: the moment may be short.
     seen_stopped=
-    for _ in $(seq 100000); do
+    patience=$((SECONDS + 120))
+    while ((SECONDS < patience)); do
       stat=
       read -r -d '' stat 2>/dev/null < "/proc/$step/stat"
       set -- ${stat##*) }
@@ -486,8 +492,9 @@ else
   echo > "$HOME/started"
 fi
 wait 2>/dev/null
-sleep 600 &
-wait 2>/dev/null
+# Runs on without a fork: a process it started now could take the number meant for the
+# stranger.
+exec sleep 600
 STEPS
 for row in "renumbered|the step ends while the guard looks, and another process takes its number" \
            "stopped|SIGKILL to the guard once it has stopped the step"; do
