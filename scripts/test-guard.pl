@@ -28,7 +28,7 @@ my $ticks = POSIX::sysconf(POSIX::_SC_CLK_TCK());
 
 # The processes held, in the order they were found, each after the one that started it: a
 # pidfd, which signals that process and never one the system gave its number meanwhile, its
-# number, start time and command line.
+# number, start time and name.
 my @held;
 my %held_at;    # by number
 
@@ -59,16 +59,17 @@ sub children_of {
     return @children;
 }
 
-# As ps shows it: the name in brackets where there is none.
+# As ps shows it: the name in brackets where there is none. Read once the process is stopped:
+# in the middle of an exec, /proc shows the new program's name with no command line yet.
 sub command_line_of {
-    my ($pid, $entry) = @_;
+    my ($held) = @_;
     my $line = '';
-    if (open(my $file, '<', "/proc/$pid/cmdline")) {
+    if (defined state_of_held($held) && open(my $file, '<', "/proc/$held->{pid}/cmdline")) {
         local $/;
         $line = <$file> // '';
     }
     $line =~ s/\0+\z//;
-    $line = "[$entry->{name}]" if $line eq '';
+    $line = "[$held->{name}]" if $line eq '';
     $line =~ tr/\0\n/  /;
     return $line;
 }
@@ -134,7 +135,7 @@ sub freeze {
                 POSIX::close($fd);
                 return 0;
             }
-            my $held = { fd => $fd, pid => $pid, start => $entry->{start}, command => command_line_of($pid, $entry) };
+            my $held = { fd => $fd, pid => $pid, start => $entry->{start}, name => $entry->{name} };
             push @held, $held;
             $held_at{$pid} = $held;
             syscall(PIDFD_SEND_SIGNAL, $fd, SIGSTOP, 0, 0);
@@ -242,6 +243,6 @@ while (1) {
 # What the steps left running ends with the run; the command's status stays.
 $SIG{$_} = 'IGNORE' for qw(INT TERM HUP USR1);
 end_all($$, SIGTERM, sub {
-    print STDERR "The tests left this running, and it was ended: $_->{pid} $_->{command}\n" for @held;
+    print STDERR "The tests left this running, and it was ended: $_->{pid} ", command_line_of($_), "\n" for @held;
 }) if members($$);
 exit $status;
